@@ -3,8 +3,8 @@
 // times and the peak memory of the process.
 // Targets: load < 1500 ms, save < 1000 ms, html1 < 5 ms, peak memory < 4x the file size.
 // Also shown: a typed key, and showing the end of the page.
-#include "editor/DocumentEditor.h"
-#include "editor/Insertion.h"
+#include "editor/document/DocumentEditor.h"
+#include "editor/document/Insertion.h"
 
 #include <QApplication>
 #include <QKeyEvent>

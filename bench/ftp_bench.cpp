@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "ftp/FtpClient.h"
-#include "ftp/FtpListing.h"
+#include "ftp/protocol/FtpClient.h"
+#include "ftp/protocol/FtpListing.h"
 
 namespace {
 

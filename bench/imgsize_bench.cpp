@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/ImgSize.h"
+#include "editor/pictures/ImgSize.h"
 #include "platform/Error.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Replace All in the real editor control: 10,000 matches in 0.5 MB and 100,000 in 5 MB.
 // Each replacement is its own edit, so the time must grow with the matches, not their square.
-#include "editor/DocumentEditor.h"
+#include "editor/document/DocumentEditor.h"
 #include "editor/markup/TextSearch.h"
 
 #include <benchmark/benchmark.h>

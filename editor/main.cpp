@@ -1,5 +1,5 @@
 // The Wrenfold HTML Editor: the main window over the program's own folder.
-#include "editor/cwrenfold.h"
+#include "editor/window/cwrenfold.h"
 
 #include <QApplication>
 #include <QDir>

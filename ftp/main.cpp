@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QIcon>
 
-#include "ftp/cftp.h"
+#include "ftp/window/cftp.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

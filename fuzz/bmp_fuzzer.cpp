@@ -1,6 +1,6 @@
 // BmpPictureSize on any bytes.
 #include "FuzzInput.h"
-#include "editor/ImgSize.h"
+#include "editor/pictures/ImgSize.h"
 #include "platform/Error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

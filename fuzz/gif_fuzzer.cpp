@@ -1,6 +1,6 @@
 // GifPictureSize on any bytes.
 #include "FuzzInput.h"
-#include "editor/ImgSize.h"
+#include "editor/pictures/ImgSize.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::uint16_t width = 0, height = 0;

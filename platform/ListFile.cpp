@@ -4,6 +4,9 @@
 #include "platform/Error.h"
 #include "platform/FileBytes.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace wf {
 
 std::vector<std::string> readListFile(const std::string& path) {
@@ -30,6 +33,15 @@ std::vector<std::string> splitListLines(const std::string& bytes) {
     // Text after the last line end is an entry; a final line end adds none.
     if (start < bytes.size()) lines.emplace_back(bytes, start, bytes.size() - start);
     return lines;
+}
+
+std::vector<std::string> sortedEntries(std::vector<std::string> entries) {
+    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    std::stable_sort(entries.begin(), entries.end(), [&](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [&](char x, char y) { return lower(x) < lower(y); });
+    });
+    return entries;
 }
 
 }  // namespace wf

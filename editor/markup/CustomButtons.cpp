@@ -1,7 +1,7 @@
 // Custom button setup and insertion.
 #include "editor/markup/CustomButtons.h"
 
-#include "editor/Insertion.h"
+#include "editor/document/Insertion.h"
 #include "platform/IniFile.h"
 
 namespace wrenfold {

@@ -1,8 +1,8 @@
 // What the file panel does with a file, and the markup it inserts.
 #include "editor/markup/FileDrop.h"
 
-#include "editor/Insertion.h"
-#include "editor/myutils.h"
+#include "editor/document/Insertion.h"
+#include "editor/document/myutils.h"
 #include "platform/Paths.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // L key and a drop on an editor do by the file's extension, and the markup they insert.
 #pragma once
 
-#include "editor/EditorOps.h"
-#include "editor/ImgSize.h"
+#include "editor/document/EditorOps.h"
+#include "editor/pictures/ImgSize.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 // Inserting tag, attribute and special-character list entries.
 #include "editor/markup/TagEntry.h"
 
-#include "editor/Insertion.h"
-#include "editor/myutils.h"
+#include "editor/document/Insertion.h"
+#include "editor/document/myutils.h"
 
 namespace wrenfold {
 

@@ -2,7 +2,7 @@
 // match, and Replace All from the caret to the end. Plain C++, driven through EditorOps.
 #pragma once
 
-#include "editor/EditorOps.h"
+#include "editor/document/EditorOps.h"
 
 #include <optional>
 #include <string>

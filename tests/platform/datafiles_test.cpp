@@ -1,7 +1,7 @@
 // The list files we ship: list-file format with CR LF, and every entry follows its convention.
 #include "platform/ListFile.h"
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

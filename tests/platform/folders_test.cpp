@@ -3,7 +3,7 @@
 #include "platform/Folders.h"
 
 #include "platform/Error.h"
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

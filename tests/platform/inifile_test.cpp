@@ -2,7 +2,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/Error.h"
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

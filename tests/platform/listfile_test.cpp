@@ -2,7 +2,7 @@
 #include "platform/ListFile.h"
 
 #include "platform/Error.h"
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -46,4 +46,9 @@ TEST(ListFile, UnreadableFileGivesThePlatformMessage) {
             EXPECT_EQ(std::string(e.what()), "Cannot open file " + path);
         }
     }
+}
+
+TEST(SortedEntries, IgnoresCaseAndKeepsDuplicatesAndBlankEntries) {
+    EXPECT_EQ(wf::sortedEntries({"<b>", "", "<A>", "<B>", "<a>", "<b>"}),
+              (std::vector<std::string>{"", "<A>", "<a>", "<b>", "<B>", "<b>"}));
 }

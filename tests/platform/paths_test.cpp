@@ -1,7 +1,7 @@
 // Path parts for Windows-style and POSIX paths, and where settings files go.
 #include "platform/Paths.h"
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,4 @@
+// Must not compile in a layer without widgets.
+#include <QWidget>
+
+int layeringProbe() { return sizeof(QWidget); }
