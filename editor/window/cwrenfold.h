@@ -9,6 +9,7 @@
 #include "editor/window/DocumentSlot.h"
 #include "editor/window/cwrenfold_slots.h"
 #include "editor/markup/FileDrop.h"
+#include "platform/Paths.h"
 #include "platform/ui/Prompter.h"
 
 #include <QMainWindow>
@@ -269,6 +270,10 @@ private:
     wf::FileListBox* FileListBox1_ = nullptr;
 
     QString appPath(const QString& fileName) const { return AppDir + fileName; }
+    // A list or help file: the program folder's, the installed one, or the user's own copy.
+    QString dataFile(const QString& fileName) const {
+        return qPath(wf::dataFilePath(stdPath(AppDir), stdPath(fileName)));
+    }
 
     QStringList args_;
     bool shown_ = false;

@@ -5,11 +5,14 @@
 #include "platform/ui/ErrorHandler.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
 
 namespace wrenfold {
+
+Q_LOGGING_CATEGORY(lcFiles, "wrenfold.files", QtInfoMsg)
 
 namespace {
 
@@ -49,6 +52,7 @@ void TForm1::OpenNewFile(const QString& path) {
     if (!slot) return;
     const int n = *slot;
     Document(n)->load(path);  // leaves the slot untouched when it fails
+    qCDebug(lcFiles) << "opened" << path << "in slot" << n + 1;
     showPath(n);
     activateSlot(n);
 }
