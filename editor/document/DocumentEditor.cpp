@@ -246,12 +246,20 @@ void DocumentEditor::clearDocument() {
 
 // --- encoding of typed and dialog text -----------------------------------------------------
 
-std::string DocumentEditor::encode(const QString& text) const {
+std::string DocumentEditor::encode(const QString& text, int* references) const {
     if (isUtf8()) return text.toStdString();
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
-    for (char32_t ch : text.toStdU32String())
-        out += static_cast<char>(unicodeToCp1252(ch).value_or('?'));  // no such character
+    for (char32_t ch : text.toStdU32String()) {
+        if (const std::optional<unsigned char> byte = unicodeToCp1252(ch)) {
+            out += static_cast<char>(*byte);
+        } else {
+            // Windows-1252 has no such character: a numeric character reference keeps it,
+            // and every browser shows it right.
+            out += "&#" + std::to_string(static_cast<std::uint32_t>(ch)) + ";";
+            if (references) ++*references;
+        }
+    }
     return out;
 }
 
@@ -262,7 +270,8 @@ QString DocumentEditor::decode(const std::string& bytes) const {
 
 bool DocumentEditor::insertTyped(const QString& text) {
     if (text.isEmpty() || !text.at(0).isPrint()) return false;
-    const std::string bytes = encode(text);
+    int references = 0;
+    const std::string bytes = encode(text, &references);
     if (text.toLatin1() == QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))
         return false;  // Scintilla types these itself
     const long caret = selStart();
@@ -272,6 +281,7 @@ bool DocumentEditor::insertTyped(const QString& text) {
         if (caret < documentLength() && next != '\r' && next != '\n') setSelLength(1);
     }
     replaceSelection(bytes);
+    if (references > 0) emit charactersReferenced(references);
     return true;
 }
 
@@ -296,7 +306,10 @@ void DocumentEditor::inputMethodEvent(QInputMethodEvent* e) {
 QByteArray DocumentEditor::fromMimeData(const QMimeData* source, bool& rectangular) const {
     QByteArray text = QsciScintilla::fromMimeData(source, rectangular);
     if (isUtf8()) return text;
-    const std::string bytes = encode(source->text());
+    int references = 0;
+    const std::string bytes = encode(source->text(), &references);
+    // Only the signal is emitted here; the document itself is not touched.
+    if (references > 0) emit const_cast<DocumentEditor*>(this)->charactersReferenced(references);
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
@@ -481,6 +494,14 @@ void DocumentEditor::select(long anchor, long caret) {
         SendScintilla(SCI_SETSELECTION, asWParam(caret), anchor);
     else
         SendScintilla(SCI_SETSEL, asWParam(anchor), caret);
+}
+
+void DocumentEditor::beginCommand() {
+    if (command_++ == 0) beginUndoAction();
+}
+
+void DocumentEditor::endCommand() {
+    if (command_ > 0 && --command_ == 0) endUndoAction();
 }
 
 void DocumentEditor::beginEditRun() {

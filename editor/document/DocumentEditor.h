@@ -36,8 +36,10 @@ public:
     // Empties the document and clears the modified flag and undo history.
     void clearDocument();
 
-    // Converts text typed or taken from a dialog field to the document's encoding.
-    std::string encode(const QString& text) const;
+    // Converts text typed or taken from a dialog field to the document's encoding. A character
+    // Windows-1252 cannot hold becomes a numeric character reference (&#20013;); references,
+    // when given, counts them.
+    std::string encode(const QString& text, int* references = nullptr) const;
     QString decode(const std::string& bytes) const;
     bool isUtf8() const;
 
@@ -75,6 +77,8 @@ public:
     void focusEditor() override;
     void beginEditRun() override;
     void endEditRun() override;
+    void beginCommand() override;
+    void endCommand() override;
     std::string documentText() const override { return bytes(); }
     long documentLength() const override;
 
@@ -84,6 +88,9 @@ signals:
     // once at the end of an edit run. loadFile and clearDocument start a fresh document and
     // do not raise it. (QScintilla's textChanged and linesChanged come with it.)
     void documentChanged();
+    // Typed or pasted characters that the document's encoding cannot hold went in as
+    // numeric character references.
+    void charactersReferenced(int count);
 
 protected:
     // Every event that edits (keys, mouse, drops, the context menu) announces its change
@@ -126,6 +133,7 @@ private:
     int deferColouring_ = 0;  // > 0 while a lexer is being set
     bool forcedModified_ = false;
     int editRun_ = 0;            // depth of beginEditRun
+    int command_ = 0;            // depth of beginCommand
     bool runChanged_ = false;    // an edit happened in the current run
     int trackDepth_ = 0;         // > 0 inside an event or an edit call of QScintilla
     bool changePending_ = false; // the text changed; not yet announced

@@ -26,9 +26,25 @@ public:
     // its own undo step. Calls pair up and may nest.
     virtual void beginEditRun() {}
     virtual void endEditRun() {}
+    // Bracket the edits of one command (a toolbar button, a wizard, a list entry, a drop):
+    // an editor with an undo history undoes them as one step. Calls pair up and may nest.
+    virtual void beginCommand() {}
+    virtual void endCommand() {}
 
     virtual std::string documentText() const = 0;
     virtual long documentLength() const = 0;
+};
+
+// One command's edits as one undo step, for the scope's lifetime (also when it throws).
+class CommandScope {
+public:
+    explicit CommandScope(EditorOps& ops) : ops_(ops) { ops_.beginCommand(); }
+    ~CommandScope() { ops_.endCommand(); }
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+
+private:
+    EditorOps& ops_;
 };
 
 }  // namespace wrenfold

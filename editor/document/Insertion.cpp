@@ -9,6 +9,7 @@ long lengthOf(const std::string& s) { return static_cast<long>(s.size()); }
 }  // namespace
 
 void html1(EditorOps& editor, const std::string& markup) {
+    const CommandScope command(editor);
     const long s = editor.selStart();
     const long l = editor.selLength();
     editor.setSelLength(0);
@@ -21,6 +22,7 @@ void html1(EditorOps& editor, const std::string& markup) {
 }
 
 void html2(EditorOps& editor, const std::string& open, const std::string& close) {
+    const CommandScope command(editor);
     const long s = editor.selStart();
     const long l = editor.selLength();
     const long e = s + l;

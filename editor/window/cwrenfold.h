@@ -188,6 +188,8 @@ public:
     void Exit1Click();
     void pgcEditChange();
     void Memo1Change();
+    // Once a session: says that characters went in as numeric character references.
+    void noticeCharacterReferences();
     void sbPrintClick();
     void mmiHighlightNoneClick();
     void mmiHighlighterHTMLClick();
@@ -277,6 +279,7 @@ private:
 
     QStringList args_;
     bool shown_ = false;
+    bool referencesNoticed_ = false;
     bool destroyed_ = false;
     QString panelFolder_;
     FileDialogState OpenDialog1;

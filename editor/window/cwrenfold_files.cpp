@@ -69,6 +69,15 @@ void TForm1::pgcEditChange() {
     sbSave_->setEnabled(ActiveMemo()->isModified());
 }
 
+void TForm1::noticeCharacterReferences() {
+    if (referencesNoticed_) return;
+    referencesNoticed_ = true;
+    wf::prompter().notice(
+        "This document is in Windows-1252, which cannot hold some of the characters you "
+        "typed or pasted. They were inserted as numeric character references (such as "
+        "&#20013;), which every browser shows as the character itself.");
+}
+
 void TForm1::Memo1Change() {
     if (sbSave_ && !sbSave_->isEnabled()) sbSave_->setEnabled(true);
 }

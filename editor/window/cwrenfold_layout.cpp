@@ -332,6 +332,9 @@ QWidget* TForm1::buildDocumentTabs() {
         slots_[static_cast<std::size_t>(n)] = slot;
         connect(slot->editor(), &DocumentEditor::documentChanged, this, &TForm1::Memo1Change);
         connect(slot, &DocumentSlot::fileCreated, this, &TForm1::fileListRefreshRequested);
+        // After the key or paste that caused it has been handled, not inside it.
+        connect(slot->editor(), &DocumentEditor::charactersReferenced, this,
+                &TForm1::noticeCharacterReferences, Qt::QueuedConnection);
         pgcEdit_->addTab(slot->page(), "Untitled");
     }
     // Measures pictures for image tags; never shown.

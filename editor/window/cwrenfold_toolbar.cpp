@@ -51,8 +51,15 @@ void TForm1::setupTagToolbar() {
     };
     parts.activeEditor = [this]() -> EditorOps* { return ActiveMemo(); };
     buildTagToolbar(parts);
-    for (const ToolbarCommand& c : toolbarCommands())
-        onClick(this, findChild<QToolButton*>(c.button), c.handler);
+    // A wizard's edits undo as one step, however many insertions it makes.
+    for (const ToolbarCommand& c : toolbarCommands()) {
+        QToolButton* button = findChild<QToolButton*>(c.button);
+        wf::connectGuarded(button, &QToolButton::clicked, this, [this, handler = c.handler] {
+            const CommandScope command(*ActiveMemo());
+            (this->*handler)();
+        });
+        button->setEnabled(true);
+    }
 
     onClick(this, findChild<QToolButton*>("sbTagList1"), &TForm1::sbTagList1Click);
     onClick(this, findChild<QToolButton*>("sbTagList2"), &TForm1::sbTagList2Click);

@@ -59,7 +59,16 @@ std::optional<FileChoice> runFileDialog(const FileDialogRequest& request, bool s
         return std::nullopt;
     FileChoice choice;
     choice.path = dialog.selectedFiles().constFirst();
-    choice.filterIndex = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
+    // With the details hidden the dialog names the chosen filter by what it shows, which is
+    // our description; find it by either form.
+    const QString chosen = dialog.selectedNameFilter();
+    for (std::size_t i = 0; i < request.filters.size(); ++i) {
+        if (chosen == filters.at(static_cast<qsizetype>(i)) ||
+            chosen == request.filters[i].description) {
+            choice.filterIndex = static_cast<int>(i);
+            break;
+        }
+    }
     return choice;
 }
 

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <functional>
 #include <Qsci/qscilexer.h>
 
@@ -82,7 +83,9 @@ TEST(DocumentDisplay, EncodeAndDecodeFollowTheDocumentsEncoding) {
         {"latin letters", QString::fromUtf8("caf\xc3\xa9"), "caf\xc3\xa9", "caf\xe9"},
         {"euro and quotes", QString::fromUtf8("\xe2\x82\xac\xe2\x80\x9cq\xe2\x80\x9d"),
          "\xe2\x82\xac\xe2\x80\x9cq\xe2\x80\x9d", "\x80\x93q\x94"},
-        {"no 1252 form", QString::fromUtf8("\xe4\xb8\xad"), "\xe4\xb8\xad", "?"},
+        {"no 1252 form", QString::fromUtf8("\xe4\xb8\xad"), "\xe4\xb8\xad", "&#20013;"},
+        {"outside the basic plane", QString::fromUtf8("a\xf0\x9f\x98\x80" "b"),
+         "a\xf0\x9f\x98\x80" "b", "a&#128512;b"},
     };
     DocumentEditor utf8;
     DocumentEditor ansi;
@@ -94,7 +97,7 @@ TEST(DocumentDisplay, EncodeAndDecodeFollowTheDocumentsEncoding) {
         EXPECT_EQ(utf8.encode(c.text), c.utf8);
         EXPECT_EQ(ansi.encode(c.text), c.cp1252);
         EXPECT_EQ(utf8.decode(c.utf8), c.text);
-        if (c.cp1252 != "?") {
+        if (c.cp1252.find("&#") == std::string::npos) {
             EXPECT_EQ(ansi.decode(c.cp1252), c.text);
         }
     }
@@ -131,6 +134,19 @@ TEST(DocumentKeys, TypingInA1252DocumentStoresThe1252Byte) {
     press(subject.editor(), Qt::Key_unknown, QString(QChar(0x20AC)));  // the euro sign
     press(subject.editor(), Qt::Key_A, "a");
     EXPECT_EQ(subject.editor().bytes(), "\xe9\x80" "a");
+}
+
+TEST(DocumentKeys, CharactersA1252DocumentCannotHoldGoInAsReferences) {
+    EditorSubject subject;
+    subject.reset("\xe9", 1, 0);
+    QSignalSpy told(&subject.editor(), &DocumentEditor::charactersReferenced);
+    press(subject.editor(), Qt::Key_unknown, QString(QChar(0x4E2D)));
+    QApplication::clipboard()->setText(QString::fromUtf8("\xf0\x9f\x98\x80 \xe2\x82\xac"));
+    subject.editor().paste();
+    EXPECT_EQ(subject.editor().bytes(), "\xe9&#20013;&#128512; \x80");
+    ASSERT_EQ(told.count(), 2);
+    EXPECT_EQ(told.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(told.at(1).at(0).toInt(), 1);
 }
 
 TEST(DocumentKeys, TypingInAUtf8DocumentStoresUtf8) {

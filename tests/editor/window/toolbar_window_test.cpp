@@ -201,6 +201,25 @@ TEST_F(ToolbarWindow, BoldThenItalicNestsAroundTheSelection) {
     EXPECT_EQ(memo()->selLength(), 4);
 }
 
+TEST_F(ToolbarWindow, EachButtonUndoesAsOneStep) {
+    setDocument("word", 0, 4);
+    click("sbBold");
+    click("sbItalic");
+    memo()->undo();
+    EXPECT_EQ(memo()->bytes(), "<B>word</B>");
+    memo()->undo();
+    EXPECT_EQ(memo()->bytes(), "word");
+    memo()->redo();
+    EXPECT_EQ(memo()->bytes(), "<B>word</B>");
+    // A custom button with both parts, and a popup item, the same way.
+    form->CustomOpen[0] = "<EM>";
+    form->CustomClose[0] = "</EM>";
+    form->sbCClick(0);
+    EXPECT_EQ(memo()->bytes(), "<EM><B>word</B></EM>");
+    memo()->undo();
+    EXPECT_EQ(memo()->bytes(), "<B>word</B>");
+}
+
 TEST_F(ToolbarWindow, WrapAndInsertEdgeCases) {
     const struct {
         const char* button;

@@ -1,12 +1,18 @@
 // The default error handler and the scripted prompter that all window tests use.
 #include "platform/Error.h"
 #include "platform/ui/ErrorHandler.h"
+#include "platform/ui/QtPrompter.h"
 #include "tests/support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
 
 using namespace wf;
 
@@ -68,4 +74,35 @@ TEST(ScriptedPrompter, RestoresThePreviousPrompterWhenDone) {
         EXPECT_EQ(&prompter(), &outer);
     }
     EXPECT_EQ(&prompter(), real);
+}
+
+// The real file dialog, answered by a user who picks a filter and types a name.
+TEST(QtPrompter, SaveDialogReportsTheFilterTheUserPicked) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    FileDialogRequest request;
+    request.caption = "Save As";
+    request.folder = folder.path();
+    request.filters = {{"HTML files (*.html)", "*.html"},
+                       {"HTML files (*.htm)", "*.htm"},
+                       {"Text Files (*.txt)", "*.txt"}};
+    for (int pick : {1, 2, 0}) {
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            // What the user reads in the filter box: the two HTML entries differ.
+            if (auto* box = dialog->findChild<QComboBox*>("fileTypeCombo"))
+                for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
+            dialog->selectNameFilter(dialog->nameFilters().at(pick));
+            dialog->selectFile("page");
+            static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+        });
+        QtPrompter real;
+        const std::optional<FileChoice> choice = real.saveFile(request);
+        ASSERT_TRUE(choice.has_value());
+        EXPECT_EQ(choice->filterIndex, pick);
+        EXPECT_EQ(shown.size(), 3);
+        EXPECT_EQ(shown.removeDuplicates(), 0) << shown.join(" | ").toStdString();
+    }
 }
