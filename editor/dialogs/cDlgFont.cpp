@@ -29,9 +29,11 @@ TDlgFont::TDlgFont(QWidget* parent) : WizardFrame("TDlgFont", "Font", parent) {
     cbFontSelect = new wf::FontListBox(this);
     cbFontSelect->setObjectName("cbFontSelect");
     cbFontSelect->setToolTip("Select fonts to be inserted in list below.");
+    cbFontSelect->setMinimumWidth(160);
     cbGenericFont = new QComboBox(this);
     cbGenericFont->setObjectName("cbGenericFont");
     cbGenericFont->setToolTip("Select generic fonts to be inserted in list below.");
+    cbGenericFont->setMinimumWidth(120);
     cbGenericFont->setEditable(true);
     cbGenericFont->setInsertPolicy(QComboBox::NoInsert);
     cbGenericFont->addItems({"serif", "sans-serif", "cursive", "fantasy", "monospace"});

@@ -18,6 +18,7 @@ TDlgHR::TDlgHR(QWidget* parent) : WizardFrame("TDlgHR", "Horizontal Rule", paren
     CBAlign->setInsertPolicy(QComboBox::NoInsert);
     CBAlign->addItems({"", "Left", "Center", "Right"});
     CBAlign->setCurrentIndex(0);
+    CBAlign->setMinimumWidth(110);
     EditSize = new wf::NumberField(0, 999, 1, this);
     EditSize->setObjectName("EditSize");
     EditWidth = new wf::NumberField(0, 995, 5, this);

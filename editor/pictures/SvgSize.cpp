@@ -171,7 +171,8 @@ std::uint32_t rounded(double v) {
 std::optional<PictureSize> SvgPictureSize(const std::string& fileName) {
     PictureFile file;
     if (!file.open(fileName)) throw wf::Error("Cannot open file " + fileName);
-    std::string head(kMaxHead, '\0');
+    std::string head(static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), kMaxHead)),
+                     '\0');
     head.resize(file.read(head.data(), head.size()));
 
     const auto attributes = rootAttributes(head);
