@@ -6,7 +6,6 @@
 #include "platform/Paths.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace wrenfold {
 
@@ -59,7 +58,7 @@ DoubleClickAction doubleClickAction(std::string_view extension) {
 
 DropKind dropKind(std::string_view extension) {
     if (isOneOf(extension, {".html", ".htm", ".shtml"})) return DropKind::Link;
-    if (isOneOf(extension, {".jpg", ".bmp", ".gif", ".png"})) return DropKind::Picture;
+    if (pictureKind(extension) != PictureKind::Unknown) return DropKind::Picture;
     if (isOneOf(extension, {".au", ".wav", ".mid", ".aif"})) return DropKind::Sound;
     return DropKind::Nothing;
 }
@@ -68,9 +67,12 @@ std::string keyLinkOpen(std::string_view url) { return quoted("<A HREF=\"", url,
 
 std::string dropLinkOpen(std::string_view url) { return quoted("<A href=\"", url, "\">"); }
 
-std::string imageMarkup(std::string_view url, const PictureSize& size) {
-    return quoted("<IMG src=\"", url, "\" width=") + std::to_string(size.width) +
-           " height=" + std::to_string(size.height) + " border=0>";
+std::string imageMarkup(std::string_view url, const std::optional<PictureSize>& size) {
+    // Empty width and height values would make the browser draw nothing; left out, it takes
+    // the picture's own size.
+    if (!size) return quoted("<IMG src=\"", url, "\" border=0>");
+    return quoted("<IMG src=\"", url, "\" width=") + std::to_string(size->width) +
+           " height=" + std::to_string(size->height) + " border=0>";
 }
 
 std::string soundMarkup(DropAudio audio, std::string_view url) {
@@ -86,24 +88,6 @@ std::string soundMarkup(DropAudio audio, std::string_view url) {
     return {};
 }
 
-PictureSize droppedPictureSize(const std::string& file, std::string_view extension) {
-    if (extension == ".jpg") return JpegPictureSize(file);
-    if (extension == ".bmp") return BmpPictureSize(file);
-    PictureSize dims;
-    if (extension == ".gif" || extension == ".png") {
-        // A PNG reader leaves the outputs alone for a file that is no PNG inside: 0 x 0 then.
-        std::uint16_t width = 0;
-        std::uint16_t height = 0;
-        if (extension == ".gif")
-            GifPictureSize(file, width, height);
-        else
-            PngPictureSize(file, width, height);
-        dims.width = width;
-        dims.height = height;
-    }
-    return dims;
-}
-
 bool dropFile(EditorOps& ops, const FileDropRequest& request) {
     const std::string extension = fileExtension(request.file);
     switch (dropKind(extension)) {
@@ -111,7 +95,7 @@ bool dropFile(EditorOps& ops, const FileDropRequest& request) {
             html2(ops, dropLinkOpen(addressFor(request)), std::string(kLinkClose));
             return true;
         case DropKind::Picture: {
-            const PictureSize size = droppedPictureSize(request.file, extension);
+            const auto size = measurePicture(request.file, pictureKind(extension));
             html1(ops, imageMarkup(addressFor(request), size));
             return true;
         }

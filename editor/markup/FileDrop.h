@@ -4,8 +4,10 @@
 
 #include "editor/document/EditorOps.h"
 #include "editor/pictures/ImgSize.h"
+#include "editor/pictures/PictureKind.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,13 +43,9 @@ DropKind dropKind(std::string_view extension);
 std::string keyLinkOpen(std::string_view url);   // <A HREF="url">  (L key, popup Link)
 std::string dropLinkOpen(std::string_view url);  // <A href="url">  (dropped page)
 inline constexpr std::string_view kLinkClose = "</A>";
-std::string imageMarkup(std::string_view url, const PictureSize& size);
+// <IMG src="url" width=W height=H border=0>; without width and height when no size is known.
+std::string imageMarkup(std::string_view url, const std::optional<PictureSize>& size);
 std::string soundMarkup(DropAudio audio, std::string_view url);
-
-// The pixel size of a picture that a drop writes into its IMG tag, read by the reader that
-// the extension names (".jpg", ".bmp", ".gif", ".png"). Throws wf::Error with the reader's
-// message for a damaged JPEG or bitmap, or a PNG file that cannot be opened.
-PictureSize droppedPictureSize(const std::string& file, std::string_view extension);
 
 // Turns UTF-8 text (a file's address) into the bytes of the document it goes into.
 // An empty function keeps the UTF-8 bytes.
@@ -63,7 +61,8 @@ struct FileDropRequest {
 };
 
 // A drop on an editor: the markup for the file's extension goes at the selection of ops,
-// never at the place the mouse was let go. A picture's size is read before anything is
+// never at the place the mouse was let go. A picture is any file that pictureKind knows
+// (JPEG by all its extensions, BMP, GIF, PNG, WebP, SVG). Its size is read before anything is
 // inserted, so a picture that cannot be read throws wf::Error and leaves the text as it was.
 // Returns whether anything was inserted.
 bool dropFile(EditorOps& ops, const FileDropRequest& request);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "editor/pictures/PictureFile.h"
@@ -39,5 +40,17 @@ PictureSize JpegPictureSize(const std::string& fileName);
 // wf::Error: "Cannot open file NAME", or "Bitmap image is not valid" for a damaged header or
 // a file too short for its pixels.
 PictureSize BmpPictureSize(const std::string& fileName);
+
+// The canvas size of a WebP file in its lossy (VP8), lossless (VP8L) or extended (VP8X) form,
+// from the first chunk's header. nullopt when the file is not WebP inside, or its header is
+// cut short or damaged. Throws wf::Error("Cannot open file " + name).
+std::optional<PictureSize> WebpPictureSize(const std::string& fileName);
+
+// The size of an SVG picture from its root element: width and height when both are plain
+// numbers or pixels ("120", "120px"); otherwise the viewBox's width and height, scaled to
+// the one of width and height that is in pixels, if any. Fractions are rounded. nullopt when
+// the root is no <svg> element or neither gives a size. Throws wf::Error("Cannot open file "
+// + name).
+std::optional<PictureSize> SvgPictureSize(const std::string& fileName);
 
 }  // namespace wrenfold

@@ -170,6 +170,17 @@ public:
     // The settings file, where the custom button setup writes at once.
     std::string settingsFile() const;
 
+    // cwrenfold_standard.cpp: the wizards of the Standard and Fonts sheets (colour, image,
+    // link, anchors, e-mail, horizontal rule, font).
+    void sbColorClick();
+    void sbImageClick();
+    void sbLinkClick();
+    void sbAnchorLinkClick();
+    void sbAnchorNameClick();
+    void sbEMailClick();
+    void sbHRClick();
+    void sbFontSelectClick();
+
     // ---- Window events ------------------------------------------------------------------
     void FormCreate();
     void FormShow();

@@ -29,6 +29,14 @@ struct ToolbarCommand {
 // The handlers of the toolbar's Command buttons (the wizards).
 const std::vector<ToolbarCommand>& toolbarCommands() {
     static const std::vector<ToolbarCommand> commands = {
+        {"sbColor", &TForm1::sbColorClick},
+        {"sbImage", &TForm1::sbImageClick},
+        {"sbLink", &TForm1::sbLinkClick},
+        {"sbAnchorLink", &TForm1::sbAnchorLinkClick},
+        {"sbAnchorName", &TForm1::sbAnchorNameClick},
+        {"sbEMail", &TForm1::sbEMailClick},
+        {"sbHR", &TForm1::sbHRClick},
+        {"sbFontSelect", &TForm1::sbFontSelectClick},
     };
     return commands;
 }

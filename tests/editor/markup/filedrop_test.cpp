@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace wrenfold;
@@ -81,7 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ActionCase{".mid", DC::OpenWithProgram, DropKind::Sound},
                     ActionCase{".au", DC::OpenWithProgram, DropKind::Sound},
                     ActionCase{".aif", DC::Nothing, DropKind::Sound},
-                    ActionCase{".jpeg", DC::Nothing, DropKind::Nothing},
+                    // Every JPEG name, WebP and SVG are pictures to drop too.
+                    ActionCase{".jpeg", DC::Nothing, DropKind::Picture},
+                    ActionCase{".jpe", DC::Nothing, DropKind::Picture},
+                    ActionCase{".jfif", DC::Nothing, DropKind::Picture},
+                    ActionCase{".webp", DC::Nothing, DropKind::Picture},
+                    ActionCase{".svg", DC::Nothing, DropKind::Picture},
                     ActionCase{".css", DC::Nothing, DropKind::Nothing},
                     ActionCase{"", DC::Nothing, DropKind::Nothing}));
 
@@ -122,6 +128,11 @@ protected:
         writeImage(file("web/img/photo.jpg"), 37, 21, "JPG");
         writeImage(file("web/img/photo.jpeg"), 37, 21, "JPG");
         writeImage(file("web/img/chart.bmp"), 13, 7, "BMP");
+        writeImage(file("web/img/photo.JFIF"), 37, 21, "JPG");
+        ASSERT_TRUE(QFile::copy(WF_TEST_FIXTURES "/pictures/webp_lossless_300x19.webp",
+                                file("web/img/icon.webp")));
+        writeBytes(file("web/img/logo.svg"), "<svg viewBox='0 0 64 48'/>");
+        writeBytes(file("web/img/blank.svg"), "<svg/>");
         writeBytes(file("web/img/damaged.jpg"), "GIF89a this is no JPEG at all");
         writeBytes(file("web/img/damaged.bmp"), std::string("BM\x10\0\0\0", 6));
         writeBytes(file("web/img/tune.wav"), "RIFF....WAVE");
@@ -188,6 +199,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "<IMG src=\"img/wide.png\" width=4464 height=3 border=0>", false},
         DropCase{"web/img/text.png", "web/index.html", DropAudio::IE,
                  "<IMG src=\"img/text.png\" width=0 height=0 border=0>", false},
+        DropCase{"web/img/photo.jpeg", "web/index.html", DropAudio::IE,
+                 "<IMG src=\"img/photo.jpeg\" width=37 height=21 border=0>", false},
+        DropCase{"web/img/photo.JFIF", "web/index.html", DropAudio::IE,
+                 "<IMG src=\"img/photo.JFIF\" width=37 height=21 border=0>", false},
+        DropCase{"web/img/icon.webp", "web/index.html", DropAudio::IE,
+                 "<IMG src=\"img/icon.webp\" width=300 height=19 border=0>", false},
+        DropCase{"web/img/logo.svg", "web/index.html", DropAudio::IE,
+                 "<IMG src=\"img/logo.svg\" width=64 height=48 border=0>", false},
+        // No size to be known: width and height are left out rather than written empty.
+        DropCase{"web/img/blank.svg", "web/index.html", DropAudio::IE,
+                 "<IMG src=\"img/blank.svg\" border=0>", false},
         DropCase{"web/img/tune.wav", "web/index.html", DropAudio::IE,
                  "<BGSOUND src=\"img/tune.wav\">", false},
         // With the choice L only the opening anchor goes in, in front of the selection.
@@ -195,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "<A href=\"img/tune.wav\">", false}));
 
 TEST_F(DropTest, FilesWithoutADropActionInsertNothing) {
-    for (const char* name : {"web/img/photo.jpeg", "web/img/style.css"}) {
+    for (const char* name : {"web/img/style.css", "web/sub"}) {
         TextBuffer doc("say Home now", 4, 4);
         EXPECT_FALSE(dropFile(doc, request(name, "web/index.html"))) << name;
         EXPECT_EQ(doc.text(), "say Home now") << name;

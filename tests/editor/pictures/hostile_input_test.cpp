@@ -48,6 +48,8 @@ TEST(HostileInput, EveryReaderReturnsOrRaisesItsError) {
         EXPECT_EQ(escaped([&] { GifPictureSize(file, width, height); }), "") << file;
         EXPECT_EQ(escaped([&] { JpegPictureSize(file); }), "") << file;
         EXPECT_EQ(escaped([&] { BmpPictureSize(file); }), "") << file;
+        EXPECT_EQ(escaped([&] { WebpPictureSize(file); }), "") << file;
+        EXPECT_EQ(escaped([&] { SvgPictureSize(file); }), "") << file;
     }
 }
 

@@ -287,7 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"sub/page.html", 3, 4, "img/tune.wav", 0,
                  "Go <EMBED src=\"../img/tune.wav\" width=0 height=0 autostart=true loop=1>"
                  "Home now\r\n"},
-        DropCase{"sub/page.html", 3, 4, "img/photo.jpeg", 1, "Go Home now\r\n"},
+        DropCase{"sub/page.html", 3, 4, "img/photo.jpeg", 1,
+                 "Go <IMG src=\"../img/photo.jpeg\" width=37 height=21 border=0>Home now\r\n"},
         DropCase{"sub/page.html", 3, 4, "style.css", 1, "Go Home now\r\n"}));
 
 TEST_F(FilePanelTest, ADamagedPictureShowsTheReadersErrorAndInsertsNothing) {
