@@ -177,6 +177,12 @@ public:
     // The settings file, where the custom button setup writes at once.
     std::string settingsFile() const;
 
+    // cwrenfold_lists.cpp: the list wizards (Lists sheet) and the table wizard (Tables sheet).
+    void sbOrderedListClick();
+    void sbUnorderedListClick();
+    void sbDefinitionListClick();
+    void sbTableWizClick();
+
     // ---- Window events ------------------------------------------------------------------
     void FormCreate();
     void FormShow();

@@ -29,6 +29,10 @@ struct ToolbarCommand {
 // The handlers of the toolbar's Command buttons (the wizards).
 const std::vector<ToolbarCommand>& toolbarCommands() {
     static const std::vector<ToolbarCommand> commands = {
+        {"sbOrderedList", &TForm1::sbOrderedListClick},
+        {"sbUnorderedList", &TForm1::sbUnorderedListClick},
+        {"sbDefinitionList", &TForm1::sbDefinitionListClick},
+        {"sbTableWiz", &TForm1::sbTableWizClick},
     };
     return commands;
 }

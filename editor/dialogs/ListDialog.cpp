@@ -1,0 +1,93 @@
+// The list dialogs' common part.
+#include "editor/dialogs/ListDialog.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "editor/dialogs/GridCount.h"
+#include "editor/dialogs/WizardFrame.h"
+#include "platform/ui/NumberField.h"
+#include "platform/ui/TextGrid.h"
+
+namespace wrenfold {
+
+namespace {
+constexpr int kItemColumnWidth = 275;
+constexpr int kMaxRows = 99;
+}  // namespace
+
+ListDialog::ListDialog(const char* className, const QString& caption, const char* rowsName,
+                       const char* gridName, QWidget* typeBox, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(className);
+    setWindowTitle(caption);
+
+    // Made first so that they lead the tab order: the dialog opens with the focus on OK.
+    OKBtn = new QPushButton("OK", this);
+    OKBtn->setObjectName("OKBtn");
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton("Cancel", this);
+    CancelBtn->setObjectName("CancelBtn");
+    connect(OKBtn, &QPushButton::clicked, this, &ListDialog::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* rowsFrame = new QGroupBox("Rows", this);
+    rows_ = new wf::NumberField(1, kMaxRows, 1, rowsFrame);
+    rows_->setObjectName(rowsName);
+    rows_->setText("1");
+    (new QVBoxLayout(rowsFrame))->addWidget(rows_);
+
+    grid_ = new wf::TextGrid(1, 1, this);
+    grid_->setObjectName(gridName);
+    grid_->setDefaultColumnWidth(kItemColumnWidth);
+    // Room for the column and the vertical scroll bar beside it.
+    grid_->setMinimumWidth(kItemColumnWidth + grid_->verticalScrollBar()->sizeHint().width() +
+                           2 * grid_->frameWidth());
+    grid_->setMinimumHeight(8 * grid_->verticalHeader()->defaultSectionSize());
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(rowsFrame);
+    left->addWidget(typeBox);
+    left->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addWidget(grid_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(buttons);
+
+    setTabOrder(OKBtn, CancelBtn);
+    setTabOrder(CancelBtn, rows_);
+    OKBtn->setFocus();
+
+    centreOnScreen(*this);
+}
+
+QString ListDialog::rowsText() const {
+    return rows_->text();
+}
+
+QStringList ListDialog::items() const {
+    QStringList texts;
+    for (int r = 0; r < grid_->rowCount(); ++r) texts << grid_->cell(0, r);
+    return texts;
+}
+
+void ListDialog::rowsChange() {
+    gridCountChanged(rows_->text(), [this](int n) { grid_->setRowCountKeep(n); });
+}
+
+void ListDialog::OKBtnClick() {
+    if (gridCountValid(rows_->text())) accept();
+}
+
+}  // namespace wrenfold
