@@ -12,6 +12,7 @@
 #include "editor/dialogs/cDlgOL.h"
 #include "editor/dialogs/cDlgTable.h"
 #include "editor/dialogs/cDlgUL.h"
+#include "platform/Convert.h"
 #include "platform/ui/ColorSwatch.h"
 #include "platform/ui/NumberField.h"
 #include "platform/ui/RadioGroup.h"
@@ -22,40 +23,40 @@
 namespace wrenfold::testing_toolbar {
 namespace {
 
-// Shows the dialog as a modal run would, so that keys go where its focus is.
-void showForInput(QDialog& d) {
+// Shows the dialog as a modal run would (the scripted run does not show it).
+void show(QDialog& d) {
     d.show();
-    d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
 }
 
-// Keys to whichever widget has the focus, one at a time (an edit may open on the way).
-void typeKeys(const QString& text) {
-    for (QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-}
-
+// Keys go straight to the control meant, so that nothing depends on which window the
+// platform makes active.
 // Replaces the field's text by typing; an empty text clears it with Backspace.
 void retype(wf::NumberField* field, const QString& text) {
-    field->setFocus();
     field->selectAll();
     if (text.isEmpty())
         QTest::keyClick(field, Qt::Key_Backspace);
     else
-        typeKeys(text);
+        QTest::keyClicks(field, text);
 }
 
 void step(wf::NumberField* field, Qt::Key key, int times) {
-    field->setFocus();
     for (int i = 0; i < times; ++i) QTest::keyClick(field, key);
 }
 
-// Types each text into a cell from the first on, Tab moving on to the next cell.
+// The open cell editor, or the grid itself when no cell is being edited.
+QWidget* keyTarget(wf::TextGrid* grid) {
+    QWidget* editor = grid->indexWidget(grid->currentIndex());
+    return editor ? editor : grid;
+}
+
+// Types each text into a cell from the first on, Tab moving on to the next cell (the first
+// key typed into a cell opens its editor).
 void fillByTab(wf::TextGrid* grid, const QStringList& texts) {
-    grid->setFocus();
     grid->setCurrentCell(0, 0);
     for (const QString& t : texts) {
-        typeKeys(t);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (QChar c : t) QTest::keyClick(keyTarget(grid), c.toLatin1());
+        QTest::keyClick(keyTarget(grid), Qt::Key_Tab);
     }
 }
 
@@ -71,7 +72,7 @@ class ListTableWizards : public WindowFixture {
         prompter.dialog([fill](QDialog& d) {
             auto* dialog = dynamic_cast<Dialog*>(&d);
             EXPECT_NE(dialog, nullptr);
-            showForInput(d);
+            show(d);
             return dialog && fill(*dialog);
         });
         click(button);
@@ -199,7 +200,7 @@ TEST_F(ListTableWizards, TypingInRowsOrColumnsSizesTheGrid) {
         SCOPED_TRACE(c.field);
         prompter.clear();
         prompter.dialog([this, c](QDialog& d) {
-            showForInput(d);
+            show(d);
             auto* field = d.findChild<wf::NumberField*>(c.field);
             auto* grid = d.findChild<wf::TextGrid*>(c.grid);
             EXPECT_TRUE(field && grid);
@@ -214,7 +215,8 @@ TEST_F(ListTableWizards, TypingInRowsOrColumnsSizesTheGrid) {
                          {"0", 1, nullptr},
                          {"150", 150, nullptr},
                          {"", 150, nullptr},
-                         {"-2", 1, nullptr},
+                         // Typed key by key: the minus sign alone is not a number yet.
+                         {"-2", 1, "'-' is not a valid integer value"},
                          {"2", 2, nullptr}};
             for (const auto& s : steps) {
                 prompter.clear();
@@ -239,7 +241,7 @@ TEST_F(ListTableWizards, BadCountAtOkKeepsTheDialogOpenAndWritesNothing) {
             setDocument("abcd", 1, 2);
             prompter.clear();
             prompter.dialog([this, c, bad](QDialog& d) {
-                showForInput(d);
+                show(d);
                 auto* field = d.findChild<wf::NumberField*>(c.field);
                 auto* ok = d.findChild<QPushButton*>("OKBtn");
                 EXPECT_TRUE(field && ok);
@@ -284,7 +286,7 @@ TEST_F(ListTableWizards, CancelWritesNothing) {
         SCOPED_TRACE(button);
         setDocument("abcd", 1, 2);
         prompter.dialog([](QDialog& d) {
-            showForInput(d);
+            show(d);
             for (auto* grid : d.findChildren<wf::TextGrid*>()) fillByTab(grid, {"cell"});
             QTest::mouseClick(d.findChild<QPushButton*>("CancelBtn"), Qt::LeftButton);
             EXPECT_EQ(d.result(), QDialog::Rejected);
@@ -305,8 +307,8 @@ TEST_F(ListTableWizards, DialogsOpenWithTheirTextsAndStartValues) {
     QStringList seen;
     const auto look = [&seen](QDialog& d) {
         seen << d.objectName();
-        showForInput(d);
-        EXPECT_EQ(QApplication::focusWidget(), d.findChild<QPushButton*>("OKBtn"));
+        show(d);
+        EXPECT_EQ(d.focusWidget(), d.findChild<QPushButton*>("OKBtn"));
         EXPECT_TRUE(d.findChild<QPushButton*>("OKBtn")->isDefault());
         EXPECT_EQ(d.findChild<QPushButton*>("CancelBtn")->text(), "Cancel");
         return false;
