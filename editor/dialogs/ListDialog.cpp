@@ -22,18 +22,14 @@ constexpr int kMaxRows = 99;
 
 ListDialog::ListDialog(const char* className, const QString& caption, const char* rowsName,
                        const char* gridName, QWidget* typeBox, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, kWizardWindow) {
     setObjectName(className);
     setWindowTitle(caption);
 
-    // Made first so that they lead the tab order: the dialog opens with the focus on OK.
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton("Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
+    const OkCancel buttons = makeOkCancel(*this);
+    OKBtn = buttons.ok;
+    CancelBtn = buttons.cancel;
     connect(OKBtn, &QPushButton::clicked, this, &ListDialog::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* rowsFrame = new QGroupBox("Rows", this);
     rows_ = new wf::NumberField(1, kMaxRows, 1, rowsFrame);
@@ -57,17 +53,12 @@ ListDialog::ListDialog(const char* className, const QString& caption, const char
     top->addLayout(left);
     top->addWidget(grid_, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
     setTabOrder(OKBtn, CancelBtn);
     setTabOrder(CancelBtn, rows_);
-    OKBtn->setFocus();
 
     centreOnScreen(*this);
 }

@@ -49,19 +49,14 @@ QLabel* labelFor(QWidget* field, const char* text) {
 
 }  // namespace
 
-TDlgTable::TDlgTable(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+TDlgTable::TDlgTable(QWidget* parent) : QDialog(parent, kWizardWindow) {
     setObjectName("TDlgTable");
     setWindowTitle("Table");
 
-    // Made first so that they lead the tab order: the dialog opens with the focus on OK.
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton("Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
+    const OkCancel buttons = makeOkCancel(*this);
+    OKBtn = buttons.ok;
+    CancelBtn = buttons.cancel;
     connect(OKBtn, &QPushButton::clicked, this, &TDlgTable::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* panel = new QWidget(this);
     EditCaption = new QLineEdit(panel);
@@ -120,21 +115,16 @@ TDlgTable::TDlgTable(QWidget* parent)
     StringGridTable->setMinimumSize(2 * kCellColumnWidth + 24,
                                     6 * StringGridTable->verticalHeader()->defaultSectionSize());
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel);
     layout->addWidget(StringGridTable, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
     // Tab order: OK, Cancel, then the fields in the order of the panel, then the grid.
     QWidget* order[] = {OKBtn,    CancelBtn,  EditCaption, CBBkgColor, EditBkgColor,
                         EditRow,  EditColumn, EditTWidth,  CBWidthPer, EditBorWidth,
                         EditCPad, EditCSpace, CBAlign,     CBVAlign,   StringGridTable};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-    OKBtn->setFocus();
 
     connect(EditRow, &wf::NumberField::textChanged, this, &TDlgTable::EditRowChange);
     connect(EditColumn, &wf::NumberField::textChanged, this, &TDlgTable::EditColumnChange);
