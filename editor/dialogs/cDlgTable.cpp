@@ -88,24 +88,20 @@ TDlgTable::TDlgTable(QWidget* parent) : QDialog(parent, kWizardWindow) {
     fields->addWidget(labelFor(EditCaption, "Caption:"), 0, 0);
     fields->addWidget(EditCaption, 0, 1, 1, 2);
     fields->addLayout(colour, 0, 3, 1, 2);
-    fields->addWidget(labelFor(EditRow, "Rows:"), 1, 0);
-    fields->addWidget(EditRow, 1, 1);
-    fields->addWidget(labelFor(EditColumn, "Columns:"), 1, 3);
-    fields->addWidget(EditColumn, 1, 4);
-    fields->addWidget(labelFor(EditTWidth, "Table Width:"), 2, 0);
-    fields->addWidget(EditTWidth, 2, 1);
     fields->addWidget(CBWidthPer, 2, 2);
-    fields->addWidget(labelFor(EditBorWidth, "Border Width:"), 2, 3);
-    fields->addWidget(EditBorWidth, 2, 4);
-    fields->addWidget(labelFor(EditCPad, "Cell Padding:"), 3, 0);
-    fields->addWidget(EditCPad, 3, 1);
-    fields->addWidget(labelFor(EditCSpace, "Cell Spacing:"), 3, 3);
-    fields->addWidget(EditCSpace, 3, 4);
-    fields->addWidget(labelFor(CBAlign, "Align:"), 4, 0);
-    fields->addWidget(CBAlign, 4, 1);
-    fields->addWidget(labelFor(CBVAlign, "VAlign:"), 4, 3);
-    fields->addWidget(CBVAlign, 4, 4);
-    fields->setColumnMinimumWidth(2, 0);
+    // Labelled fields: a label at `column`, its field right of it.
+    const struct {
+        QWidget* field;
+        const char* label;
+        int row, column;
+    } labelled[] = {{EditRow, "Rows:", 1, 0},           {EditColumn, "Columns:", 1, 3},
+                    {EditTWidth, "Table Width:", 2, 0}, {EditBorWidth, "Border Width:", 2, 3},
+                    {EditCPad, "Cell Padding:", 3, 0},  {EditCSpace, "Cell Spacing:", 3, 3},
+                    {CBAlign, "Align:", 4, 0},          {CBVAlign, "VAlign:", 4, 3}};
+    for (const auto& l : labelled) {
+        fields->addWidget(labelFor(l.field, l.label), l.row, l.column);
+        fields->addWidget(l.field, l.row, l.column + 1);
+    }
     fields->setColumnStretch(1, 1);
     fields->setColumnStretch(4, 1);
 
