@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -34,7 +35,6 @@ ListDialog::ListDialog(const char* className, const QString& caption, const char
     auto* rowsFrame = new QGroupBox("Rows", this);
     rows_ = new wf::NumberField(1, kMaxRows, 1, rowsFrame);
     rows_->setObjectName(rowsName);
-    rows_->setText("1");
     (new QVBoxLayout(rowsFrame))->addWidget(rows_);
 
     grid_ = new wf::TextGrid(1, 1, this);
@@ -57,8 +57,16 @@ ListDialog::ListDialog(const char* className, const QString& caption, const char
     layout->addLayout(top, 1);
     layout->addLayout(buttons.row);
 
-    setTabOrder(OKBtn, CancelBtn);
-    setTabOrder(CancelBtn, rows_);
+    // Tab goes from OK and Cancel through the fields from the top left: Rows, the type, then
+    // the grid (the type box came in last, so it is placed by hand).
+    QWidget* previous = CancelBtn;
+    QList<QWidget*> order{rows_};
+    for (QRadioButton* type : typeBox->findChildren<QRadioButton*>()) order << type;
+    order << grid_;
+    for (QWidget* next : order) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 
     centreOnScreen(*this);
 }

@@ -20,6 +20,11 @@
 #include "platform/ui/TextGrid.h"
 #include "tests/support/ToolbarFixture.h"
 
+// Failures show texts as texts rather than as bytes.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace wrenfold::testing_toolbar {
 namespace {
 
@@ -301,12 +306,28 @@ TEST_F(ListTableWizards, CancelWritesNothing) {
     EXPECT_TRUE(prompter.messages().isEmpty());
 }
 
+// The named controls that Tab reaches, in order, starting from OK.
+QStringList tabOrder(QDialog& d) {
+    QStringList names;
+    QWidget* const ok = d.findChild<QPushButton*>("OKBtn");
+    QWidget* w = ok;
+    do {
+        const QString name = w->objectName();
+        if ((w->focusPolicy() & Qt::TabFocus) && !name.isEmpty() && !name.startsWith("qt_") &&
+            !names.contains(name))
+            names << name;
+        w = w->nextInFocusChain();
+    } while (w && w != ok);
+    return names;
+}
+
 // What the dialogs show before anything is touched: texts, items, pictures, start values,
 // and the focus on OK.
 TEST_F(ListTableWizards, DialogsOpenWithTheirTextsAndStartValues) {
     QStringList seen;
-    const auto look = [&seen](QDialog& d) {
+    const auto look = [&seen](QDialog& d, const QStringList& order) {
         seen << d.objectName();
+        EXPECT_EQ(tabOrder(d), order);
         show(d);
         EXPECT_EQ(d.focusWidget(), d.findChild<QPushButton*>("OKBtn"));
         EXPECT_TRUE(d.findChild<QPushButton*>("OKBtn")->isDefault());
@@ -322,7 +343,8 @@ TEST_F(ListTableWizards, DialogsOpenWithTheirTextsAndStartValues) {
         EXPECT_EQ(items,
                   QStringList({"1 - Numbers (default)", "A - Capital Letters", "a - Small Letters",
                                "I - Capital Roman Numerals", "i - Small Roman Numerals"}));
-        return look(d);
+        const QStringList order{"OKBtn", "CancelBtn", "EditRow1", "StringGridOL"};
+        return look(d, order);
     });
     click("sbOrderedList");
     prompter.dialog([&](QDialog& d) {
@@ -335,7 +357,10 @@ TEST_F(ListTableWizards, DialogsOpenWithTheirTextsAndStartValues) {
             EXPECT_EQ(button->text(), caption);
             EXPECT_FALSE(button->icon().pixmap(QSize(12, 12)).isNull()) << caption;
         }
-        return look(d);
+        const QStringList order{"OKBtn",           "CancelBtn",         "EditRow2",
+                                "RadioButtonDisc", "RadioButtonCircle", "RadioButtonSquare",
+                                "StringGridUL"};
+        return look(d, order);
     });
     click("sbUnorderedList");
     prompter.dialog([&](QDialog& d) {
@@ -364,7 +389,11 @@ TEST_F(ListTableWizards, DialogsOpenWithTheirTextsAndStartValues) {
             EXPECT_TRUE(box->isEditable());
             EXPECT_EQ(box->currentText(), "");
         }
-        return look(d);
+        const QStringList order{"OKBtn",        "CancelBtn",    "EditCaption",    "CBBkgColor",
+                                "EditBkgColor", "EditRow",      "EditColumn",     "EditTWidth",
+                                "CBWidthPer",   "EditBorWidth", "EditCPad",       "EditCSpace",
+                                "CBAlign",      "CBVAlign",     "StringGridTable"};
+        return look(d, order);
     });
     click("sbTableWiz");
     EXPECT_EQ(seen, QStringList({"TDlgOL", "TDlgUL", "TDlgTable"}));
