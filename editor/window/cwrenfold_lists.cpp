@@ -19,6 +19,8 @@ namespace wrenfold {
 
 namespace {
 
+// Texts that go into the document are converted to its encoding. The Rows and Columns texts
+// never do: they are only read as numbers, or named in an error message (UTF-8).
 std::vector<std::string> encodeAll(const DocumentEditor& memo, const QStringList& texts) {
     std::vector<std::string> bytes;
     bytes.reserve(static_cast<std::size_t>(texts.size()));
