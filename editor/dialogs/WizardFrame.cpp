@@ -1,4 +1,4 @@
-// The frame of the wizard dialogs.
+// The wizard dialogs' frame.
 #include "editor/dialogs/WizardFrame.h"
 
 #include <QGuiApplication>
@@ -9,34 +9,46 @@
 
 namespace wrenfold {
 
+OkCancel makeOkCancel(QDialog& dialog) {
+    OkCancel b{new QPushButton("OK", &dialog), new QPushButton("Cancel", &dialog), new QHBoxLayout};
+    b.ok->setObjectName("OKBtn");
+    b.ok->setDefault(true);
+    b.cancel->setObjectName("CancelBtn");
+    QObject::connect(b.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    b.row->addStretch();
+    b.row->addWidget(b.ok);
+    b.row->addWidget(b.cancel);
+    b.ok->setFocus();
+    return b;
+}
+
+void centreOnScreen(QDialog& dialog) {
+    dialog.adjustSize();
+    const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect frame = dialog.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    dialog.move(frame.topLeft());
+}
+
 WizardFrame::WizardFrame(const char* name, const QString& caption, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      fields_(new QVBoxLayout) {
+    : QDialog(parent, kWizardWindow), fields_(new QVBoxLayout) {
     setObjectName(name);
     setWindowTitle(caption);
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton("Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
+    const OkCancel buttons = makeOkCancel(*this);
+    OKBtn = buttons.ok;
+    CancelBtn = buttons.cancel;
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(fields_);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 }
 
 void WizardFrame::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
 }
 
 }  // namespace wrenfold

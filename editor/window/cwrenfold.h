@@ -180,6 +180,11 @@ public:
     void sbEMailClick();
     void sbHRClick();
     void sbFontSelectClick();
+    // cwrenfold_lists.cpp: the list wizards (Lists sheet) and the table wizard (Tables sheet).
+    void sbOrderedListClick();
+    void sbUnorderedListClick();
+    void sbDefinitionListClick();
+    void sbTableWizClick();
 
     // ---- Window events ------------------------------------------------------------------
     void FormCreate();

@@ -37,6 +37,10 @@ const std::vector<ToolbarCommand>& toolbarCommands() {
         {"sbEMail", &TForm1::sbEMailClick},
         {"sbHR", &TForm1::sbHRClick},
         {"sbFontSelect", &TForm1::sbFontSelectClick},
+        {"sbOrderedList", &TForm1::sbOrderedListClick},
+        {"sbUnorderedList", &TForm1::sbUnorderedListClick},
+        {"sbDefinitionList", &TForm1::sbDefinitionListClick},
+        {"sbTableWiz", &TForm1::sbTableWizClick},
     };
     return commands;
 }
