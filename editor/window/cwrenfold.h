@@ -177,6 +177,11 @@ public:
     // The settings file, where the custom button setup writes at once.
     std::string settingsFile() const;
 
+    // cwrenfold_advanced.cpp: the Advanced sheet's form, sound, marquee and script commands.
+    void sbFormClick();
+    void sbFormMenuClick();
+    void sbJavaScriptClick();
+
     // ---- Window events ------------------------------------------------------------------
     void FormCreate();
     void FormShow();

@@ -29,6 +29,9 @@ struct ToolbarCommand {
 // The handlers of the toolbar's Command buttons (the wizards).
 const std::vector<ToolbarCommand>& toolbarCommands() {
     static const std::vector<ToolbarCommand> commands = {
+        {"sbForm", &TForm1::sbFormClick},
+        {"sbFormMenu", &TForm1::sbFormMenuClick},
+        {"sbJavaScript", &TForm1::sbJavaScriptClick},
     };
     return commands;
 }
