@@ -154,8 +154,8 @@ std::vector<ToolButtonDef> makeButtons() {
         text(fr, "sbMH", 168, "mh", kSans8Fuchsia, "marginheight=", A::Later),
         picture(fr, "sbTarget", 200, "target", "Target", A::Later),
 
-        picture(ad, "sbBGSound", 8, "sound", "Background Sound", A::Later),
-        picture(ad, "sbMarquee", 184, "marquee", "Marquee", A::Later),
+        picture(ad, "sbBGSound", 8, "sound", "Background Sound", A::Command),
+        picture(ad, "sbMarquee", 184, "marquee", "Marquee", A::Command),
         picture(ad, "sbJavaScript", 216, "script", "Java Script", A::Command),
         picture(ad, "sbForm", 256, "form", "Form", A::Command),
         picture(ad, "sbFormInput", 280, "form-input", "Form Input", A::Popup, "pmFormInput"),

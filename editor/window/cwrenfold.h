@@ -181,6 +181,8 @@ public:
     void sbFormClick();
     void sbFormMenuClick();
     void sbJavaScriptClick();
+    void sbBGSoundClick();
+    void sbMarqueeClick();
 
     // ---- Window events ------------------------------------------------------------------
     void FormCreate();

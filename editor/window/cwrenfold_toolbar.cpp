@@ -32,6 +32,8 @@ const std::vector<ToolbarCommand>& toolbarCommands() {
         {"sbForm", &TForm1::sbFormClick},
         {"sbFormMenu", &TForm1::sbFormMenuClick},
         {"sbJavaScript", &TForm1::sbJavaScriptClick},
+        {"sbBGSound", &TForm1::sbBGSoundClick},
+        {"sbMarquee", &TForm1::sbMarqueeClick},
     };
     return commands;
 }

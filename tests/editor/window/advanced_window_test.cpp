@@ -1,11 +1,23 @@
 // The Advanced sheet's commands in a real window: each dialog once through its controls with
 // the scripted prompter, Cancel writing nothing, and the skeletons typed into at the caret.
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 
-#include "editor/dialogs/cdlgForm.h"
+#include "editor/markup/FileDrop.h"
+#include "platform/ui/BrowseEdit.h"
+#include "platform/ui/ColorSwatch.h"
+#include "platform/ui/FileControls.h"
+#include "platform/ui/NumberField.h"
+#include "platform/ui/RadioGroup.h"
+#include "platform/ui/SharedColor.h"
 #include "tests/support/ToolbarFixture.h"
 
 namespace wrenfold::testing_toolbar {
@@ -105,6 +117,139 @@ TEST_F(AdvancedSheet, MenuAndScriptLeaveTheCaretWhereTypingGoes) {
         EXPECT_EQ(memo()->bytes(), c.after) << c.button;
         EXPECT_TRUE(prompter.events().empty()) << c.button;  // no dialog, no message
     }
+}
+
+TEST_F(AdvancedSheet, SoundDialogWritesThePickedFileRelativeToTheDocument) {
+    ASSERT_TRUE(QDir().mkpath(path("web/snd")));
+    writeFile(path("web/index.html"), "<HTML>");
+    form->OpenNewFile(path("web/index.html"));
+    setDocument("<HTML>", 6, 0);
+    prompter.file(wf::FileChoice{path("web/snd/a.mid"), 0});
+    prompter.dialog([](QDialog& d) {
+        EXPECT_EQ(d.objectName(), "TdlgAudio");
+        EXPECT_EQ(d.windowTitle(), "Audio");
+        EXPECT_EQ(d.focusWidget(), field<QPushButton>(d, "OKBtn"));
+        auto* type = field<wf::RadioGroup>(d, "RGAudio");
+        EXPECT_EQ(type->title(), "Type");
+        EXPECT_EQ(type->itemIndex(), 0);
+        EXPECT_EQ(type->button(2)->text(), "Crescendo");
+        auto* file = field<QLineEdit>(d, "EditAudioFn");
+        EXPECT_EQ(file->text(), "");
+        field<wf::FileNameEdit>(d, "BtnAudFnEdit")->browseButton()->click();
+        EXPECT_EQ(file->text(), "snd/a.mid");
+        type->button(1)->click();
+        return true;
+    });
+    click("sbBGSound");
+    EXPECT_TRUE(prompter.scriptUsedUp());
+    const auto& request = prompter.lastFileRequest();
+    ASSERT_EQ(request.filters.size(), 2u);
+    EXPECT_EQ(request.filters[0].description, "Audio files");
+    EXPECT_EQ(request.filters[0].patterns, "*.mid;*.au;*.aif;*.wav");
+    EXPECT_EQ(request.filters[1].description, "All files (*.*)");
+    EXPECT_EQ(request.filters[1].patterns, "*.*");
+    EXPECT_EQ(memo()->bytes(), "<HTML><BGSOUND src=\"snd/a.mid\">");
+}
+
+TEST_F(AdvancedSheet, SoundDialogOfAnUntitledDocumentCountsFromThePanelFolder) {
+    ASSERT_TRUE(QDir().mkpath(path("web/pages")));
+    form->DirectoryListBox1()->setDirectory(path("web/pages"));
+    ASSERT_EQ(form->FileListBox1()->directory(), path("web/pages"));
+    setDocument("", 0, 0);
+    prompter.file(wf::FileChoice{path("web/snd/b.wav"), 0});
+    prompter.dialog([](QDialog& d) {
+        field<wf::FileNameEdit>(d, "BtnAudFnEdit")->browseButton()->click();
+        field<wf::RadioGroup>(d, "RGAudio")->button(2)->click();
+        return true;
+    });
+    click("sbBGSound");
+    EXPECT_EQ(memo()->bytes(),
+              "<EMBED type=\"music/crescendo\" song=\"../snd/b.wav\" pluginspage=\"" +
+                  std::string(PLUGINPAGE) + "\" width=200 height=55>");
+
+    // Cancel writes nothing, whatever was picked.
+    prompter.file(wf::FileChoice{path("web/snd/b.wav"), 0});
+    prompter.dialog([](QDialog& d) {
+        field<wf::FileNameEdit>(d, "BtnAudFnEdit")->browseButton()->click();
+        return false;
+    });
+    setDocument("ab", 1, 0);
+    click("sbBGSound");
+    EXPECT_EQ(memo()->bytes(), "ab");
+}
+
+TEST_F(AdvancedSheet, MarqueeDialogThroughEveryControl) {
+    wf::resetLastChosenColor();
+    // A locale that groups thousands: the fields still never write a separator.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    setDocument("a news b", 2, 4);
+    prompter.color(0x00800000);  // navy, chosen on the swatch
+    prompter.dialog([](QDialog& d) {
+        EXPECT_EQ(d.objectName(), "TDlgMarquee");
+        EXPECT_EQ(d.windowTitle(), "Marquee");
+        EXPECT_EQ(d.focusWidget(), field<QPushButton>(d, "OKBtn"));
+        for (const char* label : {"Text:", "Height:", "Width:", "Align:", "Scroll Amount:",
+                                  "Scroll Delay:", "HSpace:", "VSpace:"})
+            EXPECT_TRUE(labelTexts(d).contains(label)) << label;
+        EXPECT_EQ(field<QLineEdit>(d, "EditText")->toolTip(), "Scrolling Text");
+        EXPECT_EQ(field<wf::ColorSwatch>(d, "EditBGColor")->toolTip(), "Click to Change");
+        EXPECT_EQ(field<QComboBox>(d, "ComboAlign")->toolTip(), "Blank for Default");
+        for (const char* name : {"EditHeight", "EditWidth", "EditSA", "EditSD", "EditHSpace",
+                                 "EditVSpace", "EditLoop"})
+            EXPECT_EQ(field<wf::NumberField>(d, name)->text(), "0") << name;
+        EXPECT_TRUE(field<QCheckBox>(d, "CheckBoxLoop")->isChecked());
+        EXPECT_EQ(field<wf::RadioGroup>(d, "RadioGroupBehav")->button(2)->text(), "Alternate");
+
+        field<QLineEdit>(d, "EditText")->setText("Hi");
+        field<QCheckBox>(d, "CheckBoxBGColor")->setChecked(true);
+        QTest::mouseClick(field<wf::ColorSwatch>(d, "EditBGColor"), Qt::LeftButton);
+        field<wf::RadioGroup>(d, "RadioGroupDirect")->button(1)->click();
+        field<QCheckBox>(d, "CheckBoxLoop")->setChecked(false);
+        field<wf::NumberField>(d, "EditLoop")->setText("3");
+        field<wf::RadioGroup>(d, "RadioGroupBehav")->button(1)->click();
+        field<wf::NumberField>(d, "EditHeight")->setText("50");
+        field<QCheckBox>(d, "CBHeightPer")->setChecked(true);
+        field<QCheckBox>(d, "CBWidthPer")->setChecked(true);  // width stays 0: no attribute
+        field<QComboBox>(d, "ComboAlign")->setEditText("Bottom");
+        auto* amount = field<wf::NumberField>(d, "EditSA");
+        amount->setText("999");
+        QTest::keyClick(amount, Qt::Key_Up);  // steps to a thousand
+        field<wf::NumberField>(d, "EditSD")->setText("85");
+        field<wf::NumberField>(d, "EditHSpace")->setText("4");
+        field<wf::NumberField>(d, "EditVSpace")->setText("6");
+        return true;
+    });
+    click("sbMarquee");
+    QLocale::setDefault(QLocale::c());
+    EXPECT_TRUE(prompter.scriptUsedUp());
+    const std::string open =
+        "<MARQUEE align=bottom height=50% behavior=slide scrollamount=1000 scrolldelay=85 "
+        "direction=right bgcolor=navy hspace=4 vspace=6 loop=3>";
+    EXPECT_EQ(memo()->bytes(), "a " + open + "Hinews</MARQUEE> b");
+    EXPECT_EQ(memo()->selStart(), 2 + static_cast<long>(open.size()) + 2);
+    EXPECT_EQ(memo()->selLength(), 4);
+}
+
+TEST_F(AdvancedSheet, MarqueeUntouchedSwatchWritesTheWindowColourByValue) {
+    const QColor window = QPalette().color(QPalette::Base);
+    setDocument("", 0, 0);
+    prompter.dialog([](QDialog& d) {
+        field<QCheckBox>(d, "CheckBoxBGColor")->setChecked(true);
+        return true;
+    });
+    click("sbMarquee");
+    const std::string hex = window.name(QColor::HexRgb).toUpper().toStdString();
+    EXPECT_EQ(memo()->bytes(), "<MARQUEE behavior=scroll direction=left bgcolor=" + hex +
+                                   " loop=infinite></MARQUEE>");
+
+    setDocument("ab", 1, 0);
+    prompter.dialog([](QDialog& d) {
+        field<QLineEdit>(d, "EditText")->setText("Hi");
+        return false;
+    });
+    click("sbMarquee");
+    EXPECT_EQ(memo()->bytes(), "ab");
+    EXPECT_EQ(memo()->selStart(), 1);
 }
 
 }  // namespace
