@@ -98,6 +98,7 @@ TDlgMarquee::TDlgMarquee(QWidget* parent) : QDialog(parent, kToolWindowFlags) {
     EditSD = makeNumber(this, "EditSD", 10000, "0 for Default");
     EditHSpace = makeNumber(this, "EditHSpace", 100, "0 for Default");
     EditVSpace = makeNumber(this, "EditVSpace", 100, "0 for Default");
+    ComboAlign->setMinimumWidth(EditSA->sizeHint().width() + 24);
 
     auto* textRow = new QHBoxLayout;
     textRow->addWidget(makeLabel(this, "Text:", EditText));
