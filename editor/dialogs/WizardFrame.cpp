@@ -31,6 +31,14 @@ void centreOnScreen(QDialog& dialog) {
     dialog.move(frame.topLeft());
 }
 
+void setTabChain(std::initializer_list<QWidget*> widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : widgets) {
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 WizardFrame::WizardFrame(const char* name, const QString& caption, QWidget* parent)
     : QDialog(parent, kWizardWindow), fields_(new QVBoxLayout) {
     setObjectName(name);

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <initializer_list>
+
 class QBoxLayout;
 class QHBoxLayout;
 class QPushButton;
@@ -26,6 +28,9 @@ OkCancel makeOkCancel(QDialog& dialog);
 
 // Sizes the dialog to its layout and centres it on the screen it belongs to.
 void centreOnScreen(QDialog& dialog);
+
+// The Tab key visits the widgets in this order.
+void setTabChain(std::initializer_list<QWidget*> widgets);
 
 // A wizard dialog whose OK accepts at once: the fields go into fieldsLayout(), above the
 // button row; the dialog is centred each time it is shown.

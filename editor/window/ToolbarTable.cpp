@@ -154,17 +154,23 @@ std::vector<ToolButtonDef> makeButtons() {
         text(fr, "sbMH", 168, "mh", kSans8Fuchsia, "marginheight=", A::Later),
         picture(fr, "sbTarget", 200, "target", "Target", A::Later),
 
-        picture(ad, "sbBGSound", 8, "sound", "Background Sound", A::Later),
-        picture(ad, "sbMarquee", 184, "marquee", "Marquee", A::Later),
-        picture(ad, "sbJavaScript", 216, "script", "Java Script", A::Later),
-        picture(ad, "sbForm", 256, "form", "Form", A::Later),
-        picture(ad, "sbFormInput", 280, "form-input", "Form Input", A::Later),
-        picture(ad, "sbFormMenu", 304, "form-menu", "Form Menu", A::Later),
-        picture(ad, "sbFormMnuItm", 328, "form-menu-item", "Menu Item", A::Later),
+        picture(ad, "sbBGSound", 8, "sound", "Background Sound", A::Command),
+        picture(ad, "sbMarquee", 184, "marquee", "Marquee", A::Command),
+        picture(ad, "sbJavaScript", 216, "script", "Java Script", A::Command),
+        picture(ad, "sbForm", 256, "form", "Form", A::Command),
+        picture(ad, "sbFormInput", 280, "form-input", "Form Input", A::Popup, "pmFormInput"),
+        picture(ad, "sbFormMenu", 304, "form-menu", "Form Menu", A::Command),
+        // Placeholder names and values (x) for the author to edit; each element keeps its own
+        // letter case.
+        picture(ad, "sbFormMnuItm", 328, "form-menu-item", "Menu Item", A::Insert,
+                "<OPTION VALUE=\"x\">"),
         {ad, "sbFormSubmit", 352, kTop, 25, kHeight, nullptr, kSans8, "form-submit",
-         "Submit Button", A::Later, nullptr, nullptr},
-        picture(ad, "sbFormReset", 376, "form-reset", "Reset Button", A::Later),
-        picture(ad, "sbFormGButton", 400, "form-button", "Generic Button", A::Later),
+         "Submit Button", A::Insert,
+         "<INPUT TYPE=\"Submit\" NAME=\"Submit\" VALUE=\"Submit\">", nullptr},
+        picture(ad, "sbFormReset", 376, "form-reset", "Reset Button", A::Insert,
+                "<INPUT TYPE=\"reset\" NAME=\"Reset\" VALUE=\"Reset\">"),
+        picture(ad, "sbFormGButton", 400, "form-button", "Generic Button", A::Insert,
+                "<INPUT TYPE=\"button\" NAME=\"submit\" VALUE=\"Go!\" ONCLICK=\"x()\">"),
 
         text(st, "CSS", 8, "CSS", kSans8BlueUnderline, "Link to an  external Style Sheet",
              A::Later),
@@ -199,6 +205,19 @@ std::vector<PopupItemDef> makePopupItems() {
         // Typed into a BODY tag after its other attributes, hence no leading blank.
         {"pmAlign", "pmiBGProp", "bgproperties=\"fixed\"", "bgproperties=\"fixed\""},
         {"pmAlign", "pmiCancel", "Cancel", nullptr},
+        // No Cancel item: a click elsewhere closes the menu.
+        {"pmFormInput", "pmiFormText", "Text",
+         "<INPUT TYPE=\"text\" NAME=\"x\" SIZE=\"40\">"},
+        {"pmFormInput", "pmiFormPassword", "Password",
+         "<INPUT Type=\"password\" NAME=\"x\" SIZE=\"40\">"},
+        {"pmFormInput", "pmiFormTextArea", "TextArea",
+         "<TEXTAREA NAME=\"x\" ROWS=\"4\" COLS=\"40\" WRAP>", "</TEXTAREA>"},
+        {"pmFormInput", "pmiFormRadio", "Radio",
+         "<INPUT TYPE=\"radio\" NAME=\"x\" VALUE=\"x\">"},
+        {"pmFormInput", "pmiFormCheckbox", "Checkbox",
+         "<INPUT TYPE=\"checkbox\" NAME=\"x\" VALUE=\"x\">"},
+        {"pmFormInput", "pmiFormHidden", "Hidden",
+         "<INPUT TYPE=\"hidden\" NAME=\"x\" VALUE=\"x\">"},
     };
 }
 
@@ -237,7 +256,11 @@ void runFixedMarkup(EditorOps& ops, const ToolButtonDef& button) {
 }
 
 void runPopupItem(EditorOps& ops, const PopupItemDef& item) {
-    if (item.markup) html1(ops, item.markup);
+    if (!item.markup) return;
+    if (item.close)
+        html2(ops, item.markup, item.close);
+    else
+        html1(ops, item.markup);
 }
 
 ScreenPoint toolbarPopupPoint(ScreenPoint windowTopLeft, ScreenPoint buttonOnSheet,

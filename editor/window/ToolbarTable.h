@@ -46,6 +46,7 @@ struct PopupItemDef {
     const char* name;     // objectName of the item
     const char* caption;
     const char* markup;   // inserted with html1; nullptr for an item that only closes the menu
+    const char* close = nullptr;  // when set, markup and close wrap the selection (html2)
 };
 
 // All buttons, sheet by sheet, each sheet from left to right.
@@ -59,7 +60,8 @@ const PopupItemDef* findPopupItem(std::string_view name);
 // Makes the one html1/html2 call of a fixed-markup button (Insert or Wrap); other actions do
 // nothing here.
 void runFixedMarkup(EditorOps& ops, const ToolButtonDef& button);
-// Makes the html1 call of a popup item; an item without markup does nothing.
+// Makes the html1 call of a popup item (html2 for one with closing markup); an item without
+// markup does nothing.
 void runPopupItem(EditorOps& ops, const PopupItemDef& item);
 
 // Where a toolbar button opens its popup menu (the menu's top-left corner, screen pixels):

@@ -185,6 +185,12 @@ public:
     void sbUnorderedListClick();
     void sbDefinitionListClick();
     void sbTableWizClick();
+    // cwrenfold_advanced.cpp: the Advanced sheet's form, sound, marquee and script commands.
+    void sbFormClick();
+    void sbFormMenuClick();
+    void sbJavaScriptClick();
+    void sbBGSoundClick();
+    void sbMarqueeClick();
 
     // ---- Window events ------------------------------------------------------------------
     void FormCreate();

@@ -41,6 +41,11 @@ const std::vector<ToolbarCommand>& toolbarCommands() {
         {"sbUnorderedList", &TForm1::sbUnorderedListClick},
         {"sbDefinitionList", &TForm1::sbDefinitionListClick},
         {"sbTableWiz", &TForm1::sbTableWizClick},
+        {"sbForm", &TForm1::sbFormClick},
+        {"sbFormMenu", &TForm1::sbFormMenuClick},
+        {"sbJavaScript", &TForm1::sbJavaScriptClick},
+        {"sbBGSound", &TForm1::sbBGSoundClick},
+        {"sbMarquee", &TForm1::sbMarqueeClick},
     };
     return commands;
 }

@@ -86,21 +86,28 @@ const MarkupCase kMarkupCases[] = {
     {"sbCSp", " colspan=", nullptr},
     {"sbCes", " cellspacing=", nullptr},
     {"sbCep", " cellpadding=", nullptr},
+    {"sbFormMnuItm", "<OPTION VALUE=\"x\">", nullptr},
+    {"sbFormSubmit", "<INPUT TYPE=\"Submit\" NAME=\"Submit\" VALUE=\"Submit\">", nullptr},
+    {"sbFormReset", "<INPUT TYPE=\"reset\" NAME=\"Reset\" VALUE=\"Reset\">", nullptr},
+    {"sbFormGButton", "<INPUT TYPE=\"button\" NAME=\"submit\" VALUE=\"Go!\" ONCLICK=\"x()\">",
+     nullptr},
 };
 
 TEST_F(ToolbarWindow, EveryFixedMarkupButtonMakesItsOneCall) {
     for (const MarkupCase& c : kMarkupCases) {
         SCOPED_TRACE(c.button);
-        for (long length : {2L, -2L}) {
-            // "bc" of "abcd", selected forwards (caret at 1) or backwards (caret at 3)
-            setDocument("abcd", length > 0 ? 1 : 3, length);
+        for (long length : {2L, -2L, 0L}) {
+            // "bc" of "abcd", selected forwards (caret at 1) or backwards (caret at 3), or
+            // the caret alone at 1
+            setDocument("abcd", length >= 0 ? 1 : 3, length);
             QSignalSpy edits(memo(), &DocumentEditor::documentChanged);
             click(c.button);
             const std::string open = c.open;
             const std::string close = c.close ? c.close : "";
-            EXPECT_EQ(memo()->bytes(), "a" + open + "bc" + close + "d");
+            const std::string selected = length ? "bc" : "";
+            EXPECT_EQ(memo()->bytes(), "a" + open + selected + close + (length ? "d" : "bcd"));
             const long lower = 1 + static_cast<long>(open.size());
-            EXPECT_EQ(memo()->selStart(), length > 0 ? lower : lower + 2);
+            EXPECT_EQ(memo()->selStart(), length >= 0 ? lower : lower + 2);
             EXPECT_EQ(memo()->selLength(), length);
             EXPECT_EQ(edits.count(), c.close ? 2 : 1);  // html2 edits twice, html1 once
         }
@@ -113,6 +120,7 @@ struct PopupCase {
     const char* item;
     const char* caption;
     const char* inserts;  // nullptr: nothing
+    const char* closes = nullptr;  // set: inserts and closes wrap the selection
 };
 
 const PopupCase kPopupCases[] = {
@@ -131,6 +139,18 @@ const PopupCase kPopupCases[] = {
     {"sbAlign", "pmAlign", "pmiVABottom", "valign=\"bottom\"", " valign=\"bottom\""},
     {"sbAlign", "pmAlign", "pmiBGProp", "bgproperties=\"fixed\"", "bgproperties=\"fixed\""},
     {"sbAlign", "pmAlign", "pmiCancel", "Cancel", nullptr},
+    {"sbFormInput", "pmFormInput", "pmiFormText", "Text",
+     "<INPUT TYPE=\"text\" NAME=\"x\" SIZE=\"40\">"},
+    {"sbFormInput", "pmFormInput", "pmiFormPassword", "Password",
+     "<INPUT Type=\"password\" NAME=\"x\" SIZE=\"40\">"},
+    {"sbFormInput", "pmFormInput", "pmiFormTextArea", "TextArea",
+     "<TEXTAREA NAME=\"x\" ROWS=\"4\" COLS=\"40\" WRAP>", "</TEXTAREA>"},
+    {"sbFormInput", "pmFormInput", "pmiFormRadio", "Radio",
+     "<INPUT TYPE=\"radio\" NAME=\"x\" VALUE=\"x\">"},
+    {"sbFormInput", "pmFormInput", "pmiFormCheckbox", "Checkbox",
+     "<INPUT TYPE=\"checkbox\" NAME=\"x\" VALUE=\"x\">"},
+    {"sbFormInput", "pmFormInput", "pmiFormHidden", "Hidden",
+     "<INPUT TYPE=\"hidden\" NAME=\"x\" VALUE=\"x\">"},
 };
 
 TEST_F(ToolbarWindow, EveryPopupItemInsertsItsTextThroughItsMenu) {
@@ -142,13 +162,20 @@ TEST_F(ToolbarWindow, EveryPopupItemInsertsItsTextThroughItsMenu) {
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), QString(c.caption));
 
-        setDocument("abcd", 3, -2);
-        QMenu* shown = chooseFromPopup(control(c.button), c.item);
-        EXPECT_EQ(shown, menu);
-        const std::string inserted = c.inserts ? c.inserts : "";
-        EXPECT_EQ(memo()->bytes(), "a" + inserted + "bcd");
-        EXPECT_EQ(memo()->selStart(), 3 + static_cast<long>(inserted.size()));
-        EXPECT_EQ(memo()->selLength(), -2);
+        for (long length : {-2L, 0L}) {
+            // "bc" of "abcd" selected backwards (caret at 3), or the caret alone at 1
+            setDocument("abcd", length ? 3 : 1, length);
+            QMenu* shown = chooseFromPopup(control(c.button), c.item);
+            EXPECT_EQ(shown, menu);
+            const std::string inserted = c.inserts ? c.inserts : "";
+            const std::string closing = c.closes ? c.closes : "";
+            const std::string selected = length ? "bc" : "";
+            EXPECT_EQ(memo()->bytes(),
+                      "a" + inserted + selected + closing + (length ? "d" : "bcd"));
+            const long caret = (length ? 3 : 1) + static_cast<long>(inserted.size());
+            EXPECT_EQ(memo()->selStart(), caret);
+            EXPECT_EQ(memo()->selLength(), length);
+        }
     }
 }
 
@@ -161,6 +188,8 @@ TEST_F(ToolbarWindow, PopupMenusKeepTheirItemOrder) {
         {"pmAlign", {"pmiALeft", "pmiACenter", "pmiARight", "pmiATop", "pmiAMiddle",
                      "pmiABottom", "pmiVATop", "pmiVAMiddle", "pmiVABottom", "pmiBGProp",
                      "pmiCancel"}},
+        {"pmFormInput", {"pmiFormText", "pmiFormPassword", "pmiFormTextArea", "pmiFormRadio",
+                         "pmiFormCheckbox", "pmiFormHidden"}},
     };
     for (const auto& m : menus) {
         QStringList names;
@@ -175,7 +204,7 @@ TEST_F(ToolbarWindow, PopupOpensBelowItsButtonByTheToolbarRule) {
     const struct {
         const char* button;
         QPoint onSheet;
-    } cases[] = {{"sbClear", {72, 8}}, {"sbAlign", {232, 8}}};
+    } cases[] = {{"sbClear", {72, 8}}, {"sbAlign", {232, 8}}, {"sbFormInput", {280, 8}}};
     for (const auto& c : cases) {
         QAbstractButton* button = control(c.button);
         ASSERT_EQ(button->pos(), c.onSheet);
