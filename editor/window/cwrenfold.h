@@ -177,6 +177,9 @@ public:
     // The settings file, where the custom button setup writes at once.
     std::string settingsFile() const;
 
+    // ---- The Frames sheet (cwrenfold_frames.cpp) ------------------------------------------
+    void sbFrameWizardClick();
+
     // ---- Window events ------------------------------------------------------------------
     void FormCreate();
     void FormShow();

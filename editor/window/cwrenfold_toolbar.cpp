@@ -29,6 +29,7 @@ struct ToolbarCommand {
 // The handlers of the toolbar's Command buttons (the wizards).
 const std::vector<ToolbarCommand>& toolbarCommands() {
     static const std::vector<ToolbarCommand> commands = {
+        {"sbFrameWizard", &TForm1::sbFrameWizardClick},
     };
     return commands;
 }
