@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include "editor/document/TextCodec.h"
+#include "platform/Paths.h"
+#include "platform/ui/BrowseEdit.h"
 #include "platform/ui/Prompter.h"
 
 namespace wrenfold {
@@ -34,6 +36,8 @@ QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& it
     box->setObjectName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // Free text: a completion would turn a typed "5" into "50%" or "4 F" into a layout.
+    box->setCompleter(nullptr);
     box->addItems(items);
     return box;
 }
@@ -162,10 +166,18 @@ void TDlgFrame::buildFrameTab(int index) {
     c.name->setObjectName(frameName("Edit", index, "Name"));
     c.url = new QLineEdit(tab);
     c.url->setObjectName(frameName("Edit", index, "URL"));
-    // Stands in for the shared file-name box until it is merged.
-    c.browse = new QWidget(tab);
+    // A file-name box narrowed to its browse button; the URL box beside it gets the pick.
+    c.browse = new wf::FileNameEdit(tab);
     c.browse->setObjectName(frameName("Btn", index, "URL"));
+    c.browse->setButtonOnly(true);
     c.browse->setFixedWidth(25);
+    c.browse->setDialogCaption(QString("Source of %1").arg(kTabCaptions[index]));
+    c.browse->setFilters(
+        {{"HTML files (*.htm;*.html)", "*.htm;*.html;*.shtml"}, {"All files (*.*)", "*"}});
+    const QString base = qPath(wf::folderPart(stdPath(activePath_)));
+    c.browse->setInitialFolder(base.isEmpty() ? panelFolder_ : base);
+    connect(c.browse, &wf::FileNameEdit::filePicked, this,
+            [this, index](const QString& path) { BtnURLChange(index, path); });
     c.scroll = makeCombo(tab, frameName("CB", index, "Scroll"), kScrolling);
     c.noResize = new QCheckBox("No resize", tab);
     c.noResize->setObjectName(frameName("CB", index, "Resize"));
@@ -238,9 +250,8 @@ void TDlgFrame::FormActivate() {
 
 void TDlgFrame::enableFrame(int index, bool on) {
     const FrameControls& c = frame(index);
-    for (QWidget* w : {static_cast<QWidget*>(c.name), static_cast<QWidget*>(c.url), c.browse,
-                       static_cast<QWidget*>(c.scroll), static_cast<QWidget*>(c.noResize)})
-        w->setEnabled(on);
+    const std::array<QWidget*, 5> fields = {c.name, c.url, c.browse, c.scroll, c.noResize};
+    for (QWidget* w : fields) w->setEnabled(on);
     for (std::size_t i = 0; i < 3; ++i) c.labels[i]->setEnabled(on);
 }
 

@@ -18,6 +18,10 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
+namespace wf {
+class FileNameEdit;
+}
+
 namespace wrenfold {
 
 class TDlgFrame : public QDialog {
@@ -32,7 +36,7 @@ class TDlgFrame : public QDialog {
         QWidget* tab = nullptr;  // TabSheet<n>
         QLineEdit* name = nullptr;
         QLineEdit* url = nullptr;
-        QWidget* browse = nullptr;  // BtnF<n>URL
+        wf::FileNameEdit* browse = nullptr;  // BtnF<n>URL
         QComboBox* scroll = nullptr;
         QCheckBox* noResize = nullptr;
         QComboBox* width = nullptr;
