@@ -321,9 +321,9 @@ void TDlgFrame::colourPanels() {
         setPanelColour(Pnl[static_cast<std::size_t>(n)], n == current ? Qt::yellow : Qt::white);
 }
 
-void TDlgFrame::drawPicture() {
+bool TDlgFrame::drawPicture() {
     const auto chosen = layout();
-    if (!chosen) return;
+    if (!chosen) return false;
     const FramePicture pic = framePicture(
         *chosen, {width(0).toStdString(), height(0).toStdString(), width(1).toStdString(),
                   height(1).toStdString(), height(2).toStdString()});
@@ -332,19 +332,16 @@ void TDlgFrame::drawPicture() {
         Pnl[n]->setGeometry(r.left, r.top, r.width, r.height);
         Pnl[n]->setVisible(r.shown);
     }
+    return pic.frame4Warning;
 }
 
 void TDlgFrame::sizeChange(int index, bool isHeight) {
     if (settingUp_) return;
-    drawPicture();
-    const auto chosen = layout();
-    if (chosen != FrameLayout::Four || !isHeight || index > 1) return;
-    const FramePicture pic =
-        framePicture(*chosen, {{}, height(0).toStdString(), {}, height(1).toStdString(), {}});
-    if (pic.frame4Warning) {
+    const bool noRoomForFrame4 = drawPicture();
+    // Only the two heights above frame 4 warn, as they are changed.
+    if (noRoomForFrame4 && isHeight && index <= 1) {
         wf::prompter().beep();
-        wf::prompter().message(
-            wf::MsgKind::Warning,
+        wf::prompter().notice(
             QString::fromUtf8(kFrame4Warning.data(), static_cast<int>(kFrame4Warning.size())));
     }
 }

@@ -78,7 +78,8 @@ class TDlgFrame : public QDialog {
     void buildFrameTab(int index);
     std::optional<FrameLayout> layout() const;
     void enableFrame(int index, bool on);
-    void drawPicture();
+    // Places the panels for the chosen layout; true when frame 4 has no height left.
+    bool drawPicture();
     void colourPanels();
 
     QString activePath_;

@@ -190,6 +190,7 @@ TEST_F(FramesDialog, NoHeightLeftForFrame4BeepsAndWarns) {
     ASSERT_EQ(prompter.events().size(), 2u);
     EXPECT_EQ(prompter.events()[0].type, wf::PromptEvent::Type::Beep);
     EXPECT_EQ(prompter.messages(), QStringList({"Insufficient screen height for Frame 4."}));
+    EXPECT_EQ(prompter.events()[1].kind, wf::MsgKind::Plain);
     EXPECT_EQ(geometryOf(3).height(), 0);
     EXPECT_EQ(dlg.height(0), "50%");  // the value stays as typed
 
