@@ -144,15 +144,17 @@ std::vector<ToolButtonDef> makeButtons() {
         text(t, "sbCes", 376, "CeS", kSans8, "cellspacing=", A::Insert, " cellspacing="),
         text(t, "sbCep", 408, "CeP", kSans8, "cellpadding=", A::Insert, " cellpadding="),
 
-        // The frames sheet comes with its wizard; its buttons wait disabled until then.
-        picture(fr, "sbFrameWizard", 8, "frames", "Frame Wizard", A::Later),
-        text(fr, "sbFS", 40, "FS", kSans8BoldRed, "<FRAMESET>..</FRAMESET>", A::Later),
-        text(fr, "sbFR", 64, "FR", kSans8BoldRed, "<FRAME>..</FRAME>", A::Later),
-        text(fr, "sbNF", 88, "NF", kSans8BoldRed, "<NOFRAMES>..</NOFRAMES>", A::Later),
-        text(fr, "sbFB", 120, "fb", kSans8Fuchsia, "frameborder=", A::Later),
-        text(fr, "sbMW", 144, "mw", kSans8Fuchsia, "marginwidth=", A::Later),
-        text(fr, "sbMH", 168, "mh", kSans8Fuchsia, "marginheight=", A::Later),
-        picture(fr, "sbTarget", 200, "target", "Target", A::Later),
+        picture(fr, "sbFrameWizard", 8, "frames", "Frame Wizard", A::Command),
+        text(fr, "sbFS", 40, "FS", kSans8BoldRed, "<FRAMESET>..</FRAMESET>", A::Wrap,
+             "<FRAMESET>", "</FRAMESET>"),
+        text(fr, "sbFR", 64, "FR", kSans8BoldRed, "<FRAME>..</FRAME>", A::Wrap, "<FRAME>",
+             "</FRAME>"),
+        text(fr, "sbNF", 88, "NF", kSans8BoldRed, "<NOFRAMES>..</NOFRAMES>", A::Wrap,
+             "<NOFRAMES>", "</NOFRAMES>"),
+        text(fr, "sbFB", 120, "fb", kSans8Fuchsia, "frameborder=", A::Insert, " frameborder="),
+        text(fr, "sbMW", 144, "mw", kSans8Fuchsia, "marginwidth=", A::Insert, " marginwidth="),
+        text(fr, "sbMH", 168, "mh", kSans8Fuchsia, "marginheight=", A::Insert, " marginheight="),
+        picture(fr, "sbTarget", 200, "target", "Target", A::Popup, "pmTarget"),
 
         picture(ad, "sbBGSound", 8, "sound", "Background Sound", A::Command),
         picture(ad, "sbMarquee", 184, "marquee", "Marquee", A::Command),
@@ -218,6 +220,17 @@ std::vector<PopupItemDef> makePopupItems() {
          "<INPUT TYPE=\"checkbox\" NAME=\"x\" VALUE=\"x\">"},
         {"pmFormInput", "pmiFormHidden", "Hidden",
          "<INPUT TYPE=\"hidden\" NAME=\"x\" VALUE=\"x\">"},
+        // The four frame names are the ones the frames wizard proposes.
+        {"pmTarget", "pmiTargetNew", "target=\"_new\"", " target=\"_new\""},
+        {"pmTarget", "pmiTargetTop", "target=\"_top\"", " target=\"_top\""},
+        {"pmTarget", "pmiTargetSelf", "target=\"_self\"", " target=\"_self\""},
+        {"pmTarget", "pmiTargetParent", "target=\"_parent\"", " target=\"_parent\""},
+        {"pmTarget", "pmiFrame1", "target=\"Frame1\"", " target=\"Frame1\""},
+        {"pmTarget", "pmiFrame2", "target=\"Frame2\"", " target=\"Frame2\""},
+        {"pmTarget", "pmiFrame3", "target=\"Frame3\"", " target=\"Frame3\""},
+        {"pmTarget", "pmiFrame4", "target=\"Frame4\"", " target=\"Frame4\""},
+        {"pmTarget", "pmiTarget", "target=", " target="},
+        {"pmTarget", "pmiTargetCancel", "Cancel", nullptr},
     };
 }
 

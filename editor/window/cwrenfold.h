@@ -191,6 +191,8 @@ public:
     void sbJavaScriptClick();
     void sbBGSoundClick();
     void sbMarqueeClick();
+    // ---- The Frames sheet (cwrenfold_frames.cpp) ------------------------------------------
+    void sbFrameWizardClick();
 
     // ---- Window events ------------------------------------------------------------------
     void FormCreate();

@@ -46,6 +46,7 @@ const std::vector<ToolbarCommand>& toolbarCommands() {
         {"sbJavaScript", &TForm1::sbJavaScriptClick},
         {"sbBGSound", &TForm1::sbBGSoundClick},
         {"sbMarquee", &TForm1::sbMarqueeClick},
+        {"sbFrameWizard", &TForm1::sbFrameWizardClick},
     };
     return commands;
 }

@@ -91,6 +91,12 @@ const MarkupCase kMarkupCases[] = {
     {"sbFormReset", "<INPUT TYPE=\"reset\" NAME=\"Reset\" VALUE=\"Reset\">", nullptr},
     {"sbFormGButton", "<INPUT TYPE=\"button\" NAME=\"submit\" VALUE=\"Go!\" ONCLICK=\"x()\">",
      nullptr},
+    {"sbFS", "<FRAMESET>", "</FRAMESET>"},
+    {"sbFR", "<FRAME>", "</FRAME>"},
+    {"sbNF", "<NOFRAMES>", "</NOFRAMES>"},
+    {"sbFB", " frameborder=", nullptr},
+    {"sbMW", " marginwidth=", nullptr},
+    {"sbMH", " marginheight=", nullptr},
 };
 
 TEST_F(ToolbarWindow, EveryFixedMarkupButtonMakesItsOneCall) {
@@ -151,6 +157,16 @@ const PopupCase kPopupCases[] = {
      "<INPUT TYPE=\"checkbox\" NAME=\"x\" VALUE=\"x\">"},
     {"sbFormInput", "pmFormInput", "pmiFormHidden", "Hidden",
      "<INPUT TYPE=\"hidden\" NAME=\"x\" VALUE=\"x\">"},
+    {"sbTarget", "pmTarget", "pmiTargetNew", "target=\"_new\"", " target=\"_new\""},
+    {"sbTarget", "pmTarget", "pmiTargetTop", "target=\"_top\"", " target=\"_top\""},
+    {"sbTarget", "pmTarget", "pmiTargetSelf", "target=\"_self\"", " target=\"_self\""},
+    {"sbTarget", "pmTarget", "pmiTargetParent", "target=\"_parent\"", " target=\"_parent\""},
+    {"sbTarget", "pmTarget", "pmiFrame1", "target=\"Frame1\"", " target=\"Frame1\""},
+    {"sbTarget", "pmTarget", "pmiFrame2", "target=\"Frame2\"", " target=\"Frame2\""},
+    {"sbTarget", "pmTarget", "pmiFrame3", "target=\"Frame3\"", " target=\"Frame3\""},
+    {"sbTarget", "pmTarget", "pmiFrame4", "target=\"Frame4\"", " target=\"Frame4\""},
+    {"sbTarget", "pmTarget", "pmiTarget", "target=", " target="},
+    {"sbTarget", "pmTarget", "pmiTargetCancel", "Cancel", nullptr},
 };
 
 TEST_F(ToolbarWindow, EveryPopupItemInsertsItsTextThroughItsMenu) {
@@ -190,6 +206,9 @@ TEST_F(ToolbarWindow, PopupMenusKeepTheirItemOrder) {
                      "pmiCancel"}},
         {"pmFormInput", {"pmiFormText", "pmiFormPassword", "pmiFormTextArea", "pmiFormRadio",
                          "pmiFormCheckbox", "pmiFormHidden"}},
+        {"pmTarget", {"pmiTargetNew", "pmiTargetTop", "pmiTargetSelf", "pmiTargetParent",
+                      "pmiFrame1", "pmiFrame2", "pmiFrame3", "pmiFrame4", "pmiTarget",
+                      "pmiTargetCancel"}},
     };
     for (const auto& m : menus) {
         QStringList names;
@@ -204,7 +223,10 @@ TEST_F(ToolbarWindow, PopupOpensBelowItsButtonByTheToolbarRule) {
     const struct {
         const char* button;
         QPoint onSheet;
-    } cases[] = {{"sbClear", {72, 8}}, {"sbAlign", {232, 8}}, {"sbFormInput", {280, 8}}};
+    } cases[] = {{"sbClear", {72, 8}},
+                 {"sbAlign", {232, 8}},
+                 {"sbFormInput", {280, 8}},
+                 {"sbTarget", {200, 8}}};
     for (const auto& c : cases) {
         QAbstractButton* button = control(c.button);
         ASSERT_EQ(button->pos(), c.onSheet);
@@ -357,6 +379,8 @@ TEST_F(ToolbarWindow, HintsCaptionsAndFaces) {
         {"sbMnuList", "Mnu", false, QColor(255, 0, 0)},
         {"sbTbl", "TBL", true, QColor(0, 0, 255)},
         {"sbCes", "CeS", false, QColor()},
+        {"sbNF", "NF", true, QColor(255, 0, 0)},
+        {"sbMH", "mh", false, QColor(255, 0, 255)},
     };
     const QColor plain = QApplication::palette().color(QPalette::Active, QPalette::ButtonText);
     for (const auto& f : faces) {
