@@ -265,6 +265,8 @@ TEST_F(ToolbarWindow, EachButtonUndoesAsOneStep) {
     // A custom button with both parts, and a popup item, the same way.
     form->CustomOpen[0] = "<EM>";
     form->CustomClose[0] = "</EM>";
+    memo()->setSelStart(0);
+    memo()->setSelLength(11);
     form->sbCClick(0);
     EXPECT_EQ(memo()->bytes(), "<EM><B>word</B></EM>");
     memo()->undo();
