@@ -177,6 +177,14 @@ public:
     // The settings file, where the custom button setup writes at once.
     std::string settingsFile() const;
 
+    // cwrenfold_styles.cpp: the Style Sheets sheet (STY and the link rules are table buttons).
+    void CSSClick();
+    void sbStyTypeClassClick();
+    void sbStyleDivClick();
+    void sbStyleSpanClick();
+    void sbStyleParagraphClick();
+    void sbStyImageClick();
+
     // ---- Window events ------------------------------------------------------------------
     void FormCreate();
     void FormShow();

@@ -29,6 +29,12 @@ struct ToolbarCommand {
 // The handlers of the toolbar's Command buttons (the wizards).
 const std::vector<ToolbarCommand>& toolbarCommands() {
     static const std::vector<ToolbarCommand> commands = {
+        {"CSS", &TForm1::CSSClick},
+        {"sbStyTypeClass", &TForm1::sbStyTypeClassClick},
+        {"sbStyleDiv", &TForm1::sbStyleDivClick},
+        {"sbStyleSpan", &TForm1::sbStyleSpanClick},
+        {"sbStyleParagraph", &TForm1::sbStyleParagraphClick},
+        {"sbStyImage", &TForm1::sbStyImageClick},
     };
     return commands;
 }

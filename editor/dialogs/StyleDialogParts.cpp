@@ -1,0 +1,122 @@
+// Pieces the style sheet dialogs share.
+#include "editor/dialogs/StyleDialogParts.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include "editor/document/myutils.h"
+#include "platform/Convert.h"
+#include "platform/ui/SharedColor.h"
+
+namespace wrenfold {
+
+namespace {
+
+// Turns a left click on a box into an action; owned by the box.
+class ClickFilter : public QObject {
+  public:
+    ClickFilter(QLineEdit* box, std::function<void()> action)
+        : QObject(box), action_(std::move(action)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            action_();
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+void setupStyleDialog(QDialog& dialog, const char* name, const QString& caption, int width,
+                      int height) {
+    dialog.setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog.setObjectName(name);
+    dialog.setWindowTitle(caption);
+    dialog.setFixedSize(width, height);
+    // Placed before it shows, so Qt keeps it there instead of centring it over its owner.
+    const QScreen* screen =
+        dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen) dialog.move(screen->availableGeometry().center() - QPoint(width / 2, height / 2));
+}
+
+QHBoxLayout* okCancelRow(QDialog& dialog) {
+    auto* ok = new QPushButton("OK", &dialog);
+    ok->setObjectName("OKBtn");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("Cancel", &dialog);
+    cancel->setObjectName("CancelBtn");
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    row->addStretch();
+    return row;
+}
+
+QComboBox* suggestionBox(QWidget* parent, const char* name, const QStringList& items) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    // Typed text is the value; it never joins the suggestions.
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+    return box;
+}
+
+QLineEdit* textBox(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    return edit;
+}
+
+QLabel* fieldLabel(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+void onClick(QLineEdit* box, std::function<void()> action) {
+    box->installEventFilter(new ClickFilter(box, std::move(action)));
+}
+
+bool pickColor(QLineEdit& box, const std::function<void(const QColor&)>& alsoTo) {
+    const std::optional<std::uint32_t> chosen = wf::chooseSharedColor();
+    if (!chosen) return false;
+    const std::uint32_t c = *chosen;  // 00BBGGRR
+    const QColor color(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                       static_cast<int>((c >> 16) & 0xFF));
+    setBaseColor(box, color);
+    box.setText(QString::fromStdString(HtmlColor(wf::colorToString(c))));
+    if (alsoTo) alsoTo(color);
+    return true;
+}
+
+void setTextColor(QWidget& widget, const QColor& color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Text, color);
+    widget.setPalette(palette);
+}
+
+void setBaseColor(QWidget& widget, const QColor& color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Base, color);
+    widget.setPalette(palette);
+}
+
+}  // namespace wrenfold

@@ -1,0 +1,39 @@
+// Pieces the style sheet dialogs share: the fixed-size tool window, the OK and Cancel row, and
+// the drop-down boxes whose items are only suggestions.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QColor;
+class QComboBox;
+class QDialog;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace wrenfold {
+
+// Names the dialog, gives it its caption, fixes its client size and centres it on the screen.
+void setupStyleDialog(QDialog& dialog, const char* name, const QString& caption, int width,
+                      int height);
+// "OK" (the default button, accepts) and "Cancel" (rejects), centred in a row.
+QHBoxLayout* okCancelRow(QDialog& dialog);
+
+// An editable drop-down box, empty at start, whose items are suggestions.
+QComboBox* suggestionBox(QWidget* parent, const char* name, const QStringList& items);
+QLineEdit* textBox(QWidget* parent, const char* name);
+QLabel* fieldLabel(const QString& text, QWidget* buddy, QWidget* parent);
+
+// Runs action when the box is clicked with the left mouse button.
+void onClick(QLineEdit* box, std::function<void()> action);
+// A colour box's click: the shared colour dialog. A confirmed colour becomes the box's
+// background and its HTML form the box's text, and is handed to alsoTo; a cancelled dialog
+// changes nothing. True when a colour was confirmed.
+bool pickColor(QLineEdit& box, const std::function<void(const QColor&)>& alsoTo = {});
+void setTextColor(QWidget& widget, const QColor& color);
+void setBaseColor(QWidget& widget, const QColor& color);
+
+}  // namespace wrenfold

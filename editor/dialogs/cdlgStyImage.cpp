@@ -1,0 +1,131 @@
+// The IMG rule dialog.
+#include "editor/dialogs/cdlgStyImage.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "editor/dialogs/StyleDialogParts.h"
+
+namespace wrenfold {
+
+namespace {
+
+QRadioButton* radio(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new QRadioButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+// A group that holds one box and nothing else.
+QGroupBox* single(const char* title, QWidget* box, QWidget* parent) {
+    auto* group = new QGroupBox(title, parent);
+    box->setParent(group);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(6, 2, 6, 4);
+    layout->addWidget(box);
+    return group;
+}
+
+}  // namespace
+
+TdlgStyImage::TdlgStyImage(QWidget* parent) : QDialog(parent) {
+    setupStyleDialog(*this, "TdlgStyImage", "Style Sheet Image", 313, 214);
+    pgcStyImage = new QTabWidget(this);
+    pgcStyImage->setObjectName("pgcStyImage");
+    pgcStyImage->addTab(buildPositionPage(), "Position/Border");
+    pgcStyImage->addTab(buildPaddingPage(), "Padding/Margins");
+    pgcStyImage->setCurrentIndex(0);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(pgcStyImage);
+    layout->addLayout(okCancelRow(*this));
+
+    onClick(edtBorColor, [this] { edtBorColorClick(); });
+}
+
+QWidget* TdlgStyImage::buildPositionPage() {
+    auto* page = new QWidget;
+
+    auto* position = new QGroupBox("Position", page);
+    rbRelative = radio(position, "rbRelative", "Relative");
+    rbAbsolute = radio(position, "rbAbsolute", "Absolute");
+    rbPosNone = radio(position, "rbPosNone", "None");
+    rbPosNone->setChecked(true);
+    edtPosTop = textBox(position, "edtPosTop");
+    edtPosRight = textBox(position, "edtPosRight");
+    edtPosBottom = textBox(position, "edtPosBottom");
+    edtPosLeft = textBox(position, "edtPosLeft");
+    auto* radios = new QHBoxLayout;
+    radios->addWidget(rbRelative);
+    radios->addWidget(rbAbsolute);
+    radios->addWidget(rbPosNone);
+    auto* offsets = new QFormLayout;
+    offsets->setVerticalSpacing(2);
+    offsets->addRow("Top:", edtPosTop);
+    offsets->addRow("Right:", edtPosRight);
+    offsets->addRow("Bottom:", edtPosBottom);
+    offsets->addRow("Left:", edtPosLeft);
+    auto* positionLayout = new QVBoxLayout(position);
+    positionLayout->setContentsMargins(6, 2, 6, 4);
+    positionLayout->setSpacing(2);
+    positionLayout->addLayout(radios);
+    positionLayout->addLayout(offsets);
+    positionLayout->addStretch();
+
+    auto* border = new QGroupBox("Border", page);
+    cbBorThick = suggestionBox(border, "cbBorThick", {"thin", "medium", "thick"});
+    cbBorStyle = suggestionBox(
+        border, "cbBorStyle",
+        {"none", "dotted", "dashed", "solid", "double", "groove", "ridge", "inset", "outset"});
+    edtBorColor = textBox(border, "edtBorColor");
+    auto* borderLayout = new QVBoxLayout(border);
+    borderLayout->setContentsMargins(6, 2, 6, 4);
+    borderLayout->setSpacing(1);
+    for (auto [text, box] : {std::pair<const char*, QWidget*>{"Thickness:", cbBorThick},
+                             std::pair<const char*, QWidget*>{"Style:", cbBorStyle},
+                             std::pair<const char*, QWidget*>{"Color:", edtBorColor}}) {
+        borderLayout->addWidget(fieldLabel(text, box, border));
+        borderLayout->addWidget(box);
+    }
+    borderLayout->addStretch();
+
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(position, 3);
+    layout->addWidget(border, 2);
+    return page;
+}
+
+QWidget* TdlgStyImage::buildPaddingPage() {
+    auto* page = new QWidget;
+    edtStyImgPad = textBox(page, "edtStyImgPad");
+    edtStyImgMar = textBox(page, "edtStyImgMar");
+    cbStyImgVert = suggestionBox(
+        page, "cbStyImgVert",
+        {"baseline", "middle", "sub", "super", "text-top", "text-bottom", "top", "bottom"});
+    cbStyImgWrap = suggestionBox(page, "cbStyImgWrap",
+                                 {"left", "right", "left;clear:left", "right;clear:right"});
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->addWidget(single("Padding", edtStyImgPad, page), 0, 0);
+    grid->addWidget(single("Margin", edtStyImgMar, page), 0, 1);
+    grid->addWidget(single("Vertical Alignment", cbStyImgVert, page), 1, 0);
+    grid->addWidget(single("Wrap / Float", cbStyImgWrap, page), 1, 1);
+    grid->setRowStretch(2, 1);
+    return page;
+}
+
+void TdlgStyImage::edtBorColorClick() {
+    pickColor(*edtBorColor);
+}
+
+}  // namespace wrenfold
