@@ -74,9 +74,16 @@ QComboBox* suggestionBox(QWidget* parent, const char* name, const QStringList& i
     // Typed text is the value; it never joins the suggestions.
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
+    fitNarrow(box);
     box->setCurrentIndex(-1);
     box->setEditText(QString());
     return box;
+}
+
+void fitNarrow(QComboBox* box) {
+    // The layout gives the width; the longest item would otherwise push the page wider.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(4);
 }
 
 QLineEdit* textBox(QWidget* parent, const char* name) {

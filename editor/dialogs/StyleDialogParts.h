@@ -24,6 +24,8 @@ QHBoxLayout* okCancelRow(QDialog& dialog);
 
 // An editable drop-down box, empty at start, whose items are suggestions.
 QComboBox* suggestionBox(QWidget* parent, const char* name, const QStringList& items);
+// Lets the layout size a drop-down box narrower than its longest item.
+void fitNarrow(QComboBox* box);
 QLineEdit* textBox(QWidget* parent, const char* name);
 QLabel* fieldLabel(const QString& text, QWidget* buddy, QWidget* parent);
 

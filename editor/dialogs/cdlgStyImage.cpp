@@ -64,22 +64,25 @@ QWidget* TdlgStyImage::buildPositionPage() {
     edtPosRight = textBox(position, "edtPosRight");
     edtPosBottom = textBox(position, "edtPosBottom");
     edtPosLeft = textBox(position, "edtPosLeft");
-    auto* radios = new QHBoxLayout;
+    // The choices in a column beside the offsets, so each caption shows whole.
+    auto* radios = new QVBoxLayout;
+    radios->setSpacing(2);
     radios->addWidget(rbRelative);
     radios->addWidget(rbAbsolute);
     radios->addWidget(rbPosNone);
+    radios->addStretch();
     auto* offsets = new QFormLayout;
     offsets->setVerticalSpacing(2);
+    offsets->setHorizontalSpacing(4);
     offsets->addRow("Top:", edtPosTop);
     offsets->addRow("Right:", edtPosRight);
     offsets->addRow("Bottom:", edtPosBottom);
     offsets->addRow("Left:", edtPosLeft);
-    auto* positionLayout = new QVBoxLayout(position);
-    positionLayout->setContentsMargins(6, 2, 6, 4);
-    positionLayout->setSpacing(2);
+    auto* positionLayout = new QHBoxLayout(position);
+    positionLayout->setContentsMargins(3, 2, 3, 4);
+    positionLayout->setSpacing(4);
     positionLayout->addLayout(radios);
-    positionLayout->addLayout(offsets);
-    positionLayout->addStretch();
+    positionLayout->addLayout(offsets, 1);
 
     auto* border = new QGroupBox("Border", page);
     cbBorThick = suggestionBox(border, "cbBorThick", {"thin", "medium", "thick"});
@@ -87,8 +90,11 @@ QWidget* TdlgStyImage::buildPositionPage() {
         border, "cbBorStyle",
         {"none", "dotted", "dashed", "solid", "double", "groove", "ridge", "inset", "outset"});
     edtBorColor = textBox(border, "edtBorColor");
+    // The narrow column leaves the offsets room; the labels above set its width.
+    cbBorThick->setMinimumContentsLength(1);
+    cbBorStyle->setMinimumContentsLength(1);
     auto* borderLayout = new QVBoxLayout(border);
-    borderLayout->setContentsMargins(6, 2, 6, 4);
+    borderLayout->setContentsMargins(3, 2, 3, 4);
     borderLayout->setSpacing(1);
     for (auto [text, box] : {std::pair<const char*, QWidget*>{"Thickness:", cbBorThick},
                              std::pair<const char*, QWidget*>{"Style:", cbBorStyle},
@@ -100,7 +106,7 @@ QWidget* TdlgStyImage::buildPositionPage() {
 
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(position, 3);
+    layout->addWidget(position, 5);
     layout->addWidget(border, 2);
     return page;
 }

@@ -74,7 +74,7 @@ QWidget* TdlgStyType::buildTypePage() {
     guidance->setObjectName("lblTypeGuidance");
     guidance->setTextFormat(Qt::PlainText);
     QFont small = guidance->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
+    small.setPointSizeF(small.pointSizeF() * 0.8);
     guidance->setFont(small);
 
     auto* layout = new QVBoxLayout(page);
@@ -97,10 +97,12 @@ QWidget* TdlgStyType::buildFontPage() {
     CBSelectFont = new wf::FontListBox(page);
     CBSelectFont->setObjectName("CBSelectFont");
     CBSelectFont->setToolTip("Select Font Families by\ndouble clicking.");
+    fitNarrow(CBSelectFont);
     CBGenericFont = new QComboBox(page);
     CBGenericFont->setObjectName("CBGenericFont");
     CBGenericFont->setToolTip("Select Generic Fonts\nif desired.");
     CBGenericFont->addItems({"serif", "sans-serif", "cursive", "fantasy", "monospace"});
+    fitNarrow(CBGenericFont);
     CBGenericFont->setCurrentIndex(-1);
     CBFontStyle = suggestionBox(page, "CBFontStyle", {"normal", "oblique", "italic"});
     CBFontWeight = suggestionBox(page, "CBFontWeight",
@@ -122,13 +124,14 @@ QWidget* TdlgStyType::buildFontPage() {
     grid->addWidget(CBGenericFont, 3, 0);
     auto* right = new QFormLayout;
     right->setVerticalSpacing(3);
+    right->setHorizontalSpacing(4);
     right->addRow("Font-Style:", CBFontStyle);
     right->addRow("Font-weight:", CBFontWeight);
     right->addRow("Font-Size:", CBFontSize);
     right->addRow("Line Height:", cbLineHeight);
     grid->addLayout(right, 0, 1, 5, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 4);
     grid->setRowStretch(4, 1);
 
     auto* layout = new QVBoxLayout(page);
@@ -173,8 +176,9 @@ QWidget* TdlgStyType::buildColorPage() {
     right->addStretch();
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(6, 4, 6, 4);
-    layout->addLayout(left, 1);
-    layout->addLayout(right, 1);
+    // The colour boxes take the wider half: they show #RRGGBB values.
+    layout->addLayout(left, 3);
+    layout->addLayout(right, 2);
     return page;
 }
 
