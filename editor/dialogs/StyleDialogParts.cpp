@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "editor/document/myutils.h"
 #include "platform/Convert.h"
@@ -49,6 +51,19 @@ void setupStyleDialog(QDialog& dialog, const char* name, const QString& caption,
     const QScreen* screen =
         dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen) dialog.move(screen->availableGeometry().center() - QPoint(width / 2, height / 2));
+}
+
+QTabWidget* pagesAboveButtons(QDialog& dialog, const char* name,
+                              std::initializer_list<std::pair<QString, QWidget*>> pages) {
+    auto* pageControl = new QTabWidget(&dialog);
+    pageControl->setObjectName(name);
+    for (const auto& [title, page] : pages) pageControl->addTab(page, title);
+    pageControl->setCurrentIndex(0);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(pageControl);
+    layout->addLayout(okCancelRow(dialog));
+    return pageControl;
 }
 
 QHBoxLayout* okCancelRow(QDialog& dialog) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QColor;
 class QComboBox;
@@ -12,6 +14,7 @@ class QDialog;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QTabWidget;
 class QWidget;
 
 namespace wrenfold {
@@ -19,6 +22,10 @@ namespace wrenfold {
 // Names the dialog, gives it its caption, fixes its client size and centres it on the screen.
 void setupStyleDialog(QDialog& dialog, const char* name, const QString& caption, int width,
                       int height);
+// The dialog's page control above its OK and Cancel row, with the pages in order (title,
+// page), opened on the first.
+QTabWidget* pagesAboveButtons(QDialog& dialog, const char* name,
+                              std::initializer_list<std::pair<QString, QWidget*>> pages);
 // "OK" (the default button, accepts) and "Cancel" (rejects), centred in a row.
 QHBoxLayout* okCancelRow(QDialog& dialog);
 

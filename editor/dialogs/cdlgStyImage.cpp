@@ -38,16 +38,9 @@ QGroupBox* single(const char* title, QWidget* box, QWidget* parent) {
 
 TdlgStyImage::TdlgStyImage(QWidget* parent) : QDialog(parent) {
     setupStyleDialog(*this, "TdlgStyImage", "Style Sheet Image", 313, 214);
-    pgcStyImage = new QTabWidget(this);
-    pgcStyImage->setObjectName("pgcStyImage");
-    pgcStyImage->addTab(buildPositionPage(), "Position/Border");
-    pgcStyImage->addTab(buildPaddingPage(), "Padding/Margins");
-    pgcStyImage->setCurrentIndex(0);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(pgcStyImage);
-    layout->addLayout(okCancelRow(*this));
+    pgcStyImage = pagesAboveButtons(
+        *this, "pgcStyImage",
+        {{"Position/Border", buildPositionPage()}, {"Padding/Margins", buildPaddingPage()}});
 
     onClick(edtBorColor, [this] { edtBorColorClick(); });
 }

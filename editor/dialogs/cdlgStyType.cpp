@@ -44,18 +44,11 @@ QFormLayout* compactForm(QWidget* page) {
 
 TdlgStyType::TdlgStyType(QWidget* parent) : QDialog(parent) {
     setupStyleDialog(*this, "TdlgStyType", "Type or Class", 313, 260);
-    pcType = new QTabWidget(this);
-    pcType->setObjectName("pcType");
-    pcType->addTab(buildTypePage(), "Type");
-    pcType->addTab(buildFontPage(), "Font");
-    pcType->addTab(buildColorPage(), "Color/Space");
-    pcType->addTab(buildTextPage(), "Text");
-    pcType->setCurrentIndex(0);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(pcType);
-    layout->addLayout(okCancelRow(*this));
+    pcType = pagesAboveButtons(*this, "pcType",
+                               {{"Type", buildTypePage()},
+                                {"Font", buildFontPage()},
+                                {"Color/Space", buildColorPage()},
+                                {"Text", buildTextPage()}});
 
     // Choices are connected once the boxes stand empty, so only the user's choices count.
     connect(CBSelectFont, &wf::FontListBox::fontChanged, this, &TdlgStyType::CBSelectFontChange);

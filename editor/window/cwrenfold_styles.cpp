@@ -27,6 +27,13 @@ void wrapInClass(TForm1& form, std::string_view element) {
     form.html2(form.OpenTag, form.CloseTag);
 }
 
+// The text of a dialog's boxes as bytes of the active document.
+struct DocumentBytes {
+    const DocumentEditor* memo;
+    std::string operator()(const QLineEdit* box) const { return memo->encode(box->text()); }
+    std::string operator()(const QComboBox* box) const { return memo->encode(box->currentText()); }
+};
+
 }  // namespace
 
 void TForm1::CSSClick() {
@@ -39,25 +46,24 @@ void TForm1::sbStyTypeClassClick() {
     TdlgStyType dialog(this);
     if (!wf::prompter().execDialog(dialog)) return;
     DocumentEditor* memo = ActiveMemo();
-    const auto text = [memo](const QLineEdit* box) { return memo->encode(box->text()); };
-    const auto pick = [memo](const QComboBox* box) { return memo->encode(box->currentText()); };
+    const DocumentBytes bytes{memo};
     TypeRuleValues v;
-    v.selector = text(dialog.edtTypeName);
-    v.fontFamily = text(dialog.EditFontFamily);
-    v.fontStyle = pick(dialog.CBFontStyle);
-    v.fontWeight = pick(dialog.CBFontWeight);
-    v.fontSize = pick(dialog.CBFontSize);
-    v.lineHeight = pick(dialog.cbLineHeight);
-    v.color = text(dialog.edtStyColor);
-    v.background = text(dialog.edtStyBackground);
-    v.wordSpacing = pick(dialog.cbStyWordSpacing);
-    v.letterSpacing = pick(dialog.cbStyLetterSpacing);
-    v.textIndent = pick(dialog.cbStyIndent);
-    v.whiteSpace = pick(dialog.cbStyWhite);
-    v.textAlign = pick(dialog.cbStyTextAlign);
-    v.textDecoration = pick(dialog.cbStyDecoration);
-    v.textCase = pick(dialog.cbStyCase);
-    v.fontVariant = pick(dialog.cbStyVariant);
+    v.selector = bytes(dialog.edtTypeName);
+    v.fontFamily = bytes(dialog.EditFontFamily);
+    v.fontStyle = bytes(dialog.CBFontStyle);
+    v.fontWeight = bytes(dialog.CBFontWeight);
+    v.fontSize = bytes(dialog.CBFontSize);
+    v.lineHeight = bytes(dialog.cbLineHeight);
+    v.color = bytes(dialog.edtStyColor);
+    v.background = bytes(dialog.edtStyBackground);
+    v.wordSpacing = bytes(dialog.cbStyWordSpacing);
+    v.letterSpacing = bytes(dialog.cbStyLetterSpacing);
+    v.textIndent = bytes(dialog.cbStyIndent);
+    v.whiteSpace = bytes(dialog.cbStyWhite);
+    v.textAlign = bytes(dialog.cbStyTextAlign);
+    v.textDecoration = bytes(dialog.cbStyDecoration);
+    v.textCase = bytes(dialog.cbStyCase);
+    v.fontVariant = bytes(dialog.cbStyVariant);
     writeTypeRule(*memo, v);
 }
 
@@ -77,23 +83,22 @@ void TForm1::sbStyImageClick() {
     TdlgStyImage dialog(this);
     if (!wf::prompter().execDialog(dialog)) return;
     DocumentEditor* memo = ActiveMemo();
-    const auto text = [memo](const QLineEdit* box) { return memo->encode(box->text()); };
-    const auto pick = [memo](const QComboBox* box) { return memo->encode(box->currentText()); };
+    const DocumentBytes bytes{memo};
     ImageRuleValues v;
     v.position = dialog.rbRelative->isChecked()   ? ImagePosition::Relative
                  : dialog.rbAbsolute->isChecked() ? ImagePosition::Absolute
                                                   : ImagePosition::None;
-    v.top = text(dialog.edtPosTop);
-    v.right = text(dialog.edtPosRight);
-    v.bottom = text(dialog.edtPosBottom);
-    v.left = text(dialog.edtPosLeft);
-    v.borderThickness = pick(dialog.cbBorThick);
-    v.borderStyle = pick(dialog.cbBorStyle);
-    v.borderColor = text(dialog.edtBorColor);
-    v.padding = text(dialog.edtStyImgPad);
-    v.margin = text(dialog.edtStyImgMar);
-    v.verticalAlign = pick(dialog.cbStyImgVert);
-    v.floatValue = pick(dialog.cbStyImgWrap);
+    v.top = bytes(dialog.edtPosTop);
+    v.right = bytes(dialog.edtPosRight);
+    v.bottom = bytes(dialog.edtPosBottom);
+    v.left = bytes(dialog.edtPosLeft);
+    v.borderThickness = bytes(dialog.cbBorThick);
+    v.borderStyle = bytes(dialog.cbBorStyle);
+    v.borderColor = bytes(dialog.edtBorColor);
+    v.padding = bytes(dialog.edtStyImgPad);
+    v.margin = bytes(dialog.edtStyImgMar);
+    v.verticalAlign = bytes(dialog.cbStyImgVert);
+    v.floatValue = bytes(dialog.cbStyImgWrap);
     writeImageRule(*memo, v);
 }
 
