@@ -95,6 +95,18 @@ QComboBox* suggestionBox(QWidget* parent, const char* name, const QStringList& i
     return box;
 }
 
+QVBoxLayout* labelledColumn(QWidget* parent,
+                            std::initializer_list<std::pair<const char*, QWidget*>> boxes) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(1);
+    for (const auto& [text, box] : boxes) {
+        column->addWidget(fieldLabel(text, box, parent));
+        column->addWidget(box);
+    }
+    column->addStretch();
+    return column;
+}
+
 void fitNarrow(QComboBox* box) {
     // The layout gives the width; the longest item would otherwise push the page wider.
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -15,6 +15,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+class QVBoxLayout;
 class QWidget;
 
 namespace wrenfold {
@@ -31,6 +32,9 @@ QHBoxLayout* okCancelRow(QDialog& dialog);
 
 // An editable drop-down box, empty at start, whose items are suggestions.
 QComboBox* suggestionBox(QWidget* parent, const char* name, const QStringList& items);
+// A column of boxes, each under its label, closed by a stretch.
+QVBoxLayout* labelledColumn(QWidget* parent,
+                            std::initializer_list<std::pair<const char*, QWidget*>> boxes);
 // Lets the layout size a drop-down box narrower than its longest item.
 void fitNarrow(QComboBox* box);
 QLineEdit* textBox(QWidget* parent, const char* name);

@@ -86,16 +86,10 @@ QWidget* TdlgStyImage::buildPositionPage() {
     // The narrow column leaves the offsets room; the labels above set its width.
     cbBorThick->setMinimumContentsLength(1);
     cbBorStyle->setMinimumContentsLength(1);
-    auto* borderLayout = new QVBoxLayout(border);
+    QVBoxLayout* borderLayout = labelledColumn(
+        border, {{"Thickness:", cbBorThick}, {"Style:", cbBorStyle}, {"Color:", edtBorColor}});
     borderLayout->setContentsMargins(3, 2, 3, 4);
-    borderLayout->setSpacing(1);
-    for (auto [text, box] : {std::pair<const char*, QWidget*>{"Thickness:", cbBorThick},
-                             std::pair<const char*, QWidget*>{"Style:", cbBorStyle},
-                             std::pair<const char*, QWidget*>{"Color:", edtBorColor}}) {
-        borderLayout->addWidget(fieldLabel(text, box, border));
-        borderLayout->addWidget(box);
-    }
-    borderLayout->addStretch();
+    border->setLayout(borderLayout);
 
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -157,16 +157,10 @@ QWidget* TdlgStyType::buildColorPage() {
     left->addRow("Color:", edtStyColor);
     left->addRow("Sample:", edtSample);
     left->addRow("Background:", edtStyBackground);
-    auto* right = new QVBoxLayout;
-    right->setSpacing(1);
-    for (auto [text, box] :
-         {std::pair{"Word Spacing:", cbStyWordSpacing},
-          std::pair{"Letter Spacing:", cbStyLetterSpacing}, std::pair{"Text Indent:", cbStyIndent},
-          std::pair{"White Space", cbStyWhite}}) {
-        right->addWidget(fieldLabel(text, box, page));
-        right->addWidget(box);
-    }
-    right->addStretch();
+    QVBoxLayout* right = labelledColumn(page, {{"Word Spacing:", cbStyWordSpacing},
+                                               {"Letter Spacing:", cbStyLetterSpacing},
+                                               {"Text Indent:", cbStyIndent},
+                                               {"White Space", cbStyWhite}});
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(6, 4, 6, 4);
     // The colour boxes take the wider half: they show #RRGGBB values.
