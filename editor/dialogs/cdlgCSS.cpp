@@ -1,6 +1,7 @@
 // The style sheet link dialog.
 #include "editor/dialogs/cdlgCSS.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -22,7 +23,9 @@ TDlgCSS::TDlgCSS(QString activePath, QString panelFolder, QWidget* parent)
     BtnFnEditCSS->setButtonOnly(true);
     BtnFnEditCSS->setFixedWidth(25);
     BtnFnEditCSS->setFilters({{"Style Sheets (*.css)", "*.css"}, {"All files (*.*)", "*.*"}});
-    BtnFnEditCSS->setInitialFolder(panelFolder_);
+    // Browsing starts where the link is written from.
+    BtnFnEditCSS->setInitialFolder(activePath_.isEmpty() ? panelFolder_
+                                                         : QFileInfo(activePath_).absolutePath());
 
     auto* row = new QHBoxLayout;
     row->setSpacing(0);

@@ -249,10 +249,12 @@ TEST_F(StyleDialogs, PickedSheetBecomesItsLinkTextRelativeToTheDocument) {
         const char* panel;
         const char* picked;
         const char* text;
+        const char* startsIn;  // where the browse dialog opens
     } cases[] = {
-        {"/home/ann/web/index.html", "/srv", "/home/ann/web/css/Site.CSS", "css/Site.CSS"},
-        {"", "/home/ann/web", "/home/ann/web/css/Site.css", "css/Site.css"},
-        {"", "/home/ann/web/pages", "/home/ann/web/Main.css", "../Main.css"},
+        {"/home/ann/web/index.html", "/srv", "/home/ann/web/css/Site.CSS", "css/Site.CSS",
+         "/home/ann/web"},
+        {"", "/home/ann/web", "/home/ann/web/css/Site.css", "css/Site.css", "/home/ann/web"},
+        {"", "/home/ann/web/pages", "/home/ann/web/Main.css", "../Main.css", "/home/ann/web/pages"},
     };
     for (const auto& c : cases) {
         TDlgCSS dlg(c.document, c.panel);
@@ -265,6 +267,7 @@ TEST_F(StyleDialogs, PickedSheetBecomesItsLinkTextRelativeToTheDocument) {
         QTest::mouseClick(dlg.BtnFnEditCSS->browseButton(), Qt::LeftButton);
         EXPECT_EQ(dlg.EditFNCss->text(), c.text) << c.picked;
         const wf::FileDialogRequest& asked = prompter.lastFileRequest();
+        EXPECT_EQ(asked.folder, c.startsIn);
         ASSERT_EQ(asked.filters.size(), 2u);
         EXPECT_EQ(asked.filters[0].description, "Style Sheets (*.css)");
         EXPECT_EQ(asked.filters[0].patterns, "*.css");
