@@ -1,6 +1,10 @@
 // Pieces the style sheet dialogs share.
 #include "editor/dialogs/StyleDialogParts.h"
 
+#include "editor/document/myutils.h"
+#include "platform/Convert.h"
+#include "platform/ui/SharedColor.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
@@ -12,10 +16,6 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-#include "editor/document/myutils.h"
-#include "platform/Convert.h"
-#include "platform/ui/SharedColor.h"
 
 namespace wrenfold {
 

@@ -1,15 +1,15 @@
 // The style sheet link dialog.
 #include "editor/dialogs/cdlgCSS.h"
 
-#include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QVBoxLayout>
-
 #include "editor/dialogs/StyleDialogParts.h"
 #include "editor/document/TextCodec.h"
 #include "editor/markup/StyleSheets.h"
 #include "platform/ui/BrowseEdit.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace wrenfold {
 

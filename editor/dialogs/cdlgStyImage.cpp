@@ -1,6 +1,8 @@
 // The IMG rule dialog.
 #include "editor/dialogs/cdlgStyImage.h"
 
+#include "editor/dialogs/StyleDialogParts.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -11,8 +13,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-#include "editor/dialogs/StyleDialogParts.h"
 
 namespace wrenfold {
 

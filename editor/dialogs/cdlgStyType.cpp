@@ -1,6 +1,10 @@
 // The type or class rule dialog.
 #include "editor/dialogs/cdlgStyType.h"
 
+#include "editor/dialogs/StyleDialogParts.h"
+#include "editor/markup/StyleSheets.h"
+#include "platform/ui/FontListBox.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -10,10 +14,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-#include "editor/dialogs/StyleDialogParts.h"
-#include "editor/markup/StyleSheets.h"
-#include "platform/ui/FontListBox.h"
 
 namespace wrenfold {
 

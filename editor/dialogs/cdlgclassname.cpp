@@ -1,11 +1,11 @@
 // The class name dialog.
 #include "editor/dialogs/cdlgclassname.h"
 
+#include "editor/dialogs/StyleDialogParts.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-
-#include "editor/dialogs/StyleDialogParts.h"
 
 namespace wrenfold {
 

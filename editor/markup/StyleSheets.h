@@ -2,11 +2,11 @@
 // rule writer, the class wrappers, the LINK tag and the link text of a picked style sheet.
 #pragma once
 
+#include "editor/document/EditorOps.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "editor/document/EditorOps.h"
 
 namespace wrenfold {
 

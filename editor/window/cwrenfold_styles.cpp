@@ -1,16 +1,17 @@
 // TForm1: the Style Sheets sheet. Each handler runs its dialog and, after OK, hands the boxes
 // to a builder of markup/StyleSheets in the active document's bytes.
-#include <QComboBox>
-#include <QLineEdit>
-#include <QRadioButton>
+#include "editor/window/cwrenfold.h"
 
 #include "editor/dialogs/cdlgCSS.h"
 #include "editor/dialogs/cdlgStyImage.h"
 #include "editor/dialogs/cdlgStyType.h"
 #include "editor/dialogs/cdlgclassname.h"
 #include "editor/markup/StyleSheets.h"
-#include "editor/window/cwrenfold.h"
 #include "platform/ui/FileControls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 
 namespace wrenfold {
 

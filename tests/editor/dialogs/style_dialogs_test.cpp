@@ -1,6 +1,15 @@
 // The style sheet dialogs through their controls: captions, sizes, pages, items, the boxes
 // empty at start, the font family list, the colour boxes with the shared colour dialog and the
 // link text of a picked sheet.
+#include "editor/dialogs/cdlgCSS.h"
+#include "editor/dialogs/cdlgStyImage.h"
+#include "editor/dialogs/cdlgStyType.h"
+#include "editor/dialogs/cdlgclassname.h"
+#include "platform/ui/BrowseEdit.h"
+#include "platform/ui/FontListBox.h"
+#include "platform/ui/SharedColor.h"
+#include "tests/support/ScriptedPrompter.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,15 +20,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
-
-#include "editor/dialogs/cdlgCSS.h"
-#include "editor/dialogs/cdlgStyImage.h"
-#include "editor/dialogs/cdlgStyType.h"
-#include "editor/dialogs/cdlgclassname.h"
-#include "platform/ui/BrowseEdit.h"
-#include "platform/ui/FontListBox.h"
-#include "platform/ui/SharedColor.h"
-#include "tests/support/ScriptedPrompter.h"
 
 namespace wrenfold {
 namespace {

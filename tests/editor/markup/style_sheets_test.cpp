@@ -1,11 +1,11 @@
 // The style sheet builders over an in-memory document: the type or class rule and the IMG rule
 // with their exact spacing, the class wrappers, the LINK tag, the link text of a picked sheet
 // and the font family list.
-#include <gtest/gtest.h>
-
 #include "editor/document/Insertion.h"
 #include "editor/document/TextBuffer.h"
 #include "editor/markup/StyleSheets.h"
+
+#include <gtest/gtest.h>
 
 namespace wrenfold {
 namespace {

@@ -1,11 +1,6 @@
 // The Style Sheets sheet in a real window: each button clicked, its dialog filled through its
 // controls by the scripted prompter, and the exact bytes and selection it leaves.
-#include <QComboBox>
-#include <QDir>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QSignalSpy>
-#include <QToolButton>
+#include "tests/support/ToolbarFixture.h"
 
 #include "editor/dialogs/cdlgCSS.h"
 #include "editor/dialogs/cdlgStyImage.h"
@@ -15,7 +10,13 @@
 #include "platform/ui/FileControls.h"
 #include "platform/ui/FontListBox.h"
 #include "platform/ui/SharedColor.h"
-#include "tests/support/ToolbarFixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QToolButton>
 
 namespace wrenfold::testing_toolbar {
 namespace {
