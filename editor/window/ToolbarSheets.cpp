@@ -81,6 +81,7 @@ void wire(const TagToolbarParts& parts, QToolButton* button, const ToolButtonDef
     const auto activeEditor = parts.activeEditor;
     switch (def.action) {
     case ToolAction::Insert:
+    case ToolAction::InsertLines:
     case ToolAction::Wrap:
         QObject::connect(button, &QToolButton::clicked, button, [activeEditor, &def] {
             wf::runGuarded([&] {

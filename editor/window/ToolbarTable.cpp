@@ -175,17 +175,24 @@ std::vector<ToolButtonDef> makeButtons() {
                 "<INPUT TYPE=\"button\" NAME=\"submit\" VALUE=\"Go!\" ONCLICK=\"x()\">"),
 
         text(st, "CSS", 8, "CSS", kSans8BlueUnderline, "Link to an  external Style Sheet",
-             A::Later),
-        text(st, "sbStyle", 40, "STY", kSans8Blue, "<STYLE>..</STYLE>", A::Later),
+             A::Command),
+        text(st, "sbStyle", 40, "STY", kSans8Blue, "<STYLE>..</STYLE>", A::Wrap,
+             "<STYLE type=\"text/css\">", "</STYLE>"),
         picture(st, "sbStyTypeClass", 72, "style-rule", "Create a Type or Class Definition",
-                A::Later),
-        text(st, "sbStyleDiv", 104, "DIV", kSans8Blue, "<DIV class=\"XXX\">..</DIV>", A::Later),
+                A::Command),
+        text(st, "sbStyleDiv", 104, "DIV", kSans8Blue, "<DIV class=\"XXX\">..</DIV>",
+             A::Command),
         text(st, "sbStyleSpan", 128, "SPN", kSans8Blue, "<SPAN class=\"XXX\">..</SPAN>",
-             A::Later),
+             A::Command),
         text(st, "sbStyleParagraph", 152, "\u00B6", kCourier10Blue, "<P class=\"XXXX\">...</P>",
-             A::Later),
-        picture(st, "sbStyleLink", 184, "style-link", "Style Sheet Link", A::Later),
-        picture(st, "sbStyImage", 208, "style-image", "Style Sheet Image", A::Later),
+             A::Command),
+        picture(st, "sbStyleLink", 184, "style-link", "Style Sheet Link", A::InsertLines,
+                "A {color:Blue; font-family: Verdana, Arial, sans-serif; font-size: 10pt}\r\n"
+                "     :link{text-decoration: underline}\r\n"
+                "     :visited{text-decoration: underline}\r\n"
+                "     :active{color: Red; text-decoration: none}\r\n"
+                "     :hover{text-decoration: none; background: Yellow}\r\n"),
+        picture(st, "sbStyImage", 208, "style-image", "Style Sheet Image", A::Command),
     };
 }
 
@@ -261,6 +268,16 @@ const PopupItemDef* findPopupItem(std::string_view name) {
 void runFixedMarkup(EditorOps& ops, const ToolButtonDef& button) {
     switch (button.action) {
     case ToolAction::Insert: html1(ops, button.open); break;
+    case ToolAction::InsertLines: {
+        const std::string_view text = button.open;
+        for (std::size_t from = 0; from < text.size();) {
+            const std::size_t end = text.find('\n', from);
+            const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+            html1(ops, std::string(text.substr(from, next - from)));
+            from = next;
+        }
+        break;
+    }
     case ToolAction::Wrap: html2(ops, button.open, button.close); break;
     case ToolAction::Popup:
     case ToolAction::Command:

@@ -9,11 +9,12 @@ namespace wrenfold {
 
 class EditorOps;
 
-// What a click does. Insert is html1(open); Wrap is html2(open, close); Popup opens the menu
+// What a click does. Insert is html1(open); InsertLines is one html1 for each line of open (each
+// line with its CR LF), so each line is its own edit; Wrap is html2(open, close); Popup opens the menu
 // named by `open`; Command runs the main window's handler of that button (a wizard), which the
 // window connects by the button's name; Later marks a command whose dialog is not built yet
 // (the button is disabled).
-enum class ToolAction { Insert, Wrap, Popup, Command, Later };
+enum class ToolAction { Insert, InsertLines, Wrap, Popup, Command, Later };
 
 // Caption fonts as the toolbar names them; the widget layer maps them to installed families.
 enum class CaptionFace { SansSerif, Arial, ArialBlack, Courier };
@@ -57,8 +58,8 @@ const std::vector<PopupItemDef>& popupItems();
 const ToolButtonDef* findToolButton(std::string_view name);
 const PopupItemDef* findPopupItem(std::string_view name);
 
-// Makes the one html1/html2 call of a fixed-markup button (Insert or Wrap); other actions do
-// nothing here.
+// Makes the html1/html2 calls of a fixed-markup button (Insert, InsertLines or Wrap); other
+// actions do nothing here.
 void runFixedMarkup(EditorOps& ops, const ToolButtonDef& button);
 // Makes the html1 call of a popup item (html2 for one with closing markup); an item without
 // markup does nothing.

@@ -193,6 +193,13 @@ public:
     void sbMarqueeClick();
     // ---- The Frames sheet (cwrenfold_frames.cpp) ------------------------------------------
     void sbFrameWizardClick();
+    // cwrenfold_styles.cpp: the Style Sheets sheet (STY and the link rules are table buttons).
+    void CSSClick();
+    void sbStyTypeClassClick();
+    void sbStyleDivClick();
+    void sbStyleSpanClick();
+    void sbStyleParagraphClick();
+    void sbStyImageClick();
 
     // ---- Window events ------------------------------------------------------------------
     void FormCreate();

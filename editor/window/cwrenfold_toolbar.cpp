@@ -47,6 +47,12 @@ const std::vector<ToolbarCommand>& toolbarCommands() {
         {"sbBGSound", &TForm1::sbBGSoundClick},
         {"sbMarquee", &TForm1::sbMarqueeClick},
         {"sbFrameWizard", &TForm1::sbFrameWizardClick},
+        {"CSS", &TForm1::CSSClick},
+        {"sbStyTypeClass", &TForm1::sbStyTypeClassClick},
+        {"sbStyleDiv", &TForm1::sbStyleDivClick},
+        {"sbStyleSpan", &TForm1::sbStyleSpanClick},
+        {"sbStyleParagraph", &TForm1::sbStyleParagraphClick},
+        {"sbStyImage", &TForm1::sbStyImageClick},
     };
     return commands;
 }
