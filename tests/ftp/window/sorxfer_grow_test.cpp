@@ -102,6 +102,10 @@ const PlaceCase kPlaces[] = {
     {"OneKeyOfThePlaceIsNoPlace", "[Window]\r\nLeft=20\r\n", kDesign, true, {}},
 };
 
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PlaceTest : public WindowTest, public ::testing::WithParamInterface<PlaceCase> {};
 
 TEST_P(PlaceTest, OpensWhereSorxferIniSays) {
@@ -216,6 +220,10 @@ const FolderCase kFolders[] = {
     {"Vanished", "/pub/gone", "/", true},
     {"NoneKept", "", "/", false},
 };
+
+void PrintTo(const FolderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RemoteFolderTest : public WindowTest, public ::testing::WithParamInterface<FolderCase> {
   protected:
