@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
-.PHONY: setup configure build run run-sorxfer test bench clean
+.PHONY: setup configure build run run-sorxfer test bench package install-check clean
 
 setup:
 	@bash scripts/setup
@@ -26,6 +26,14 @@ run-sorxfer: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# A Debian package in build/: wrenfold_<version>_<arch>.deb
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# Installs into a temporary read-only prefix and starts the installed editor once.
+install-check: build
+	bash scripts/install-check $(BUILD)
 
 bench: build
 	bash scripts/bench

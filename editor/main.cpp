@@ -1,5 +1,6 @@
 // The Wrenfold HTML Editor: the main window over the program's own folder.
 #include "editor/window/cwrenfold.h"
+#include "platform/ui/TerminationSignals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     const QString appDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) +
                            QDir::separator();
     wrenfold::TForm1 form(appDir, QApplication::arguments().mid(1));
+    wf::closeOnTerminationSignal(&form);
     form.showMaximized();
     return QApplication::exec();
 }

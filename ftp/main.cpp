@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "ftp/window/cftp.h"
+#include "platform/ui/TerminationSignals.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     const QString appDir =
         QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
     sorxfer::TForm1 form(appDir);
+    wf::closeOnTerminationSignal(&form);
     form.show();
     return QApplication::exec();
 }

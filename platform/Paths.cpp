@@ -93,6 +93,22 @@ bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0;
 
 }  // namespace
 
+std::string dataFilePath(const std::string& appDir, const std::string& fileName) {
+    const std::string inAppDir = joinPath(appDir, fileName);
+    if (!writable(appDir.empty() ? "." : appDir)) {
+        const std::string own = joinPath(userConfigFolder(), fileName);
+        if (exists(own)) return own;
+    }
+    if (exists(inAppDir)) return inAppDir;
+    // <prefix>/bin/ -> <prefix>/share/wrenfold/
+    std::string bin = appDir;
+    while (bin.size() > 1 && (bin.back() == '/' || bin.back() == '\\')) bin.pop_back();
+    const std::string installed =
+        joinPath(joinPath(joinPath(folderPart(bin), "share"), "wrenfold"), fileName);
+    if (exists(installed)) return installed;
+    return inAppDir;
+}
+
 std::string settingsPath(const std::string& appDir, const std::string& fileName) {
     const std::string inAppDir = joinPath(appDir, fileName);
     if (exists(inAppDir) ? writable(inAppDir) : writable(appDir.empty() ? "." : appDir))

@@ -38,4 +38,10 @@ std::string appDirOf(std::string_view programPath);
 // ~/.config/wrenfold/), created when needed. This is the one place that knows the rule.
 std::string settingsPath(const std::string& appDir, const std::string& fileName);
 
+// Where a data file (a list or help file) is read from. In an installed copy (appDir not
+// writable) the user's own copy in the config folder wins when there is one; then the copy in
+// appDir (the build folder's program folder); then the installed copy in share/wrenfold/
+// beside appDir's parent. When there is none, the path in appDir, so errors name it.
+std::string dataFilePath(const std::string& appDir, const std::string& fileName);
+
 }  // namespace wf

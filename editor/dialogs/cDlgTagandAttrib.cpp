@@ -5,6 +5,7 @@
 #include "editor/document/TextCodec.h"
 #include "editor/markup/TagEntry.h"
 #include "platform/ListFile.h"
+#include "platform/Paths.h"
 #include "platform/ui/ErrorHandler.h"
 
 #include <QHBoxLayout>
@@ -79,9 +80,9 @@ TDlgTagandAttrib::TDlgTagandAttrib(const QString& appDir,
 
 void TDlgTagandAttrib::FormCreate(const QString& appDir) {
     wf::runGuarded([&] {
-        fill(ListBoxTags, appDir + "tag.lst");
-        fill(ListBoxAttrib, appDir + "attrib.lst");
-        fill(ListBoxSC, appDir + "spc.lst");
+        fill(ListBoxTags, qPath(wf::dataFilePath(stdPath(appDir), "tag.lst")));
+        fill(ListBoxAttrib, qPath(wf::dataFilePath(stdPath(appDir), "attrib.lst")));
+        fill(ListBoxSC, qPath(wf::dataFilePath(stdPath(appDir), "spc.lst")));
     });
     PageControl1->setCurrentIndex(0);
 }

@@ -49,7 +49,7 @@ void TForm1::loadTagLists() {
     // reports it, so the user sees one error box, not two with the same text.
     std::vector<std::string> entries;
     try {
-        entries = wf::sortedEntries(wf::readListFile(stdPath(appPath("tag.lst"))));
+        entries = wf::sortedEntries(wf::readListFile(stdPath(dataFile("tag.lst"))));
     } catch (const wf::Error&) {
     }
     QStringList items;

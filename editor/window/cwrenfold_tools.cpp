@@ -38,7 +38,7 @@ void TForm1::printTo(DocumentPrinter& printer) {
 
 void TForm1::mmiHelp1Click() {
     if (!helpWindow_) helpWindow_ = new wf::HelpWindow(this);
-    helpWindow_->showFile(appPath("wrenfold.hlp"));
+    helpWindow_->showFile(dataFile("wrenfold.hlp"));
 }
 
 void TForm1::mmiAboutClick() {

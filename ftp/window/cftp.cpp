@@ -15,6 +15,7 @@
 
 #include "ftp/window/RemoteFileList.h"
 #include "ftp/window/cabout.h"
+#include "platform/Paths.h"
 #include "platform/ui/ErrorHandler.h"
 #include "platform/ui/FileControls.h"
 #include "platform/ui/HelpWindow.h"
@@ -375,7 +376,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::btnHelpClick() {
     if (!helpWindow_) helpWindow_ = new wf::HelpWindow(this);
-    helpWindow_->showFile(AppDir + QStringLiteral("sorrelxfer.hlp"));
+    helpWindow_->showFile(QString::fromStdString(
+        wf::dataFilePath(AppDir.toStdString(), "sorrelxfer.hlp")));
 }
 
 void TForm1::btnAboutClick() {

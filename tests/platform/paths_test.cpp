@@ -119,3 +119,31 @@ TEST_F(SettingsPathTest, ReadOnlyFileInAppDirSendsThemToTheUserConfigFolder) {
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
     EXPECT_EQ(settingsPath(app, "wrenfold.ini"), tmp / "config/wrenfold/wrenfold.ini");
 }
+
+TEST_F(SettingsPathTest, DataFilesComeFromTheProgramFolderTheInstallOrTheUsersCopy) {
+    // The program folder of a build: its own copy, even when the user has one.
+    const std::string build = tmp.mkdir("build/bin") + "/";
+    tmp.write("build/bin/tag.lst", "<B>");
+    tmp.write("config/wrenfold/tag.lst", "<I>");
+    EXPECT_EQ(dataFilePath(build, "tag.lst"), build + "tag.lst");
+    // An installed copy: bin/ holds only the programs, the data lies in share/wrenfold/.
+    const std::string bin = tmp.mkdir("usr/bin") + "/";
+    tmp.write("usr/share/wrenfold/attrib.lst", "align=");
+    EXPECT_EQ(dataFilePath(bin, "attrib.lst"), tmp / "usr/share/wrenfold/attrib.lst");
+    // Found nowhere: the program folder's path, so that the error names it.
+    EXPECT_EQ(dataFilePath(bin, "spc.lst"), bin + "spc.lst");
+    // A program folder nobody can write (below a plain file): the user's copy wins.
+    tmp.write("blocker", "");
+    EXPECT_EQ(dataFilePath(tmp / "blocker/bin/", "tag.lst"), tmp / "config/wrenfold/tag.lst");
+}
+
+TEST_F(SettingsPathTest, ReadOnlyInstalledFolderPrefersTheUsersListCopy) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write read-only folders";
+    const std::string bin = tmp.mkdir("usr/bin") + "/";
+    tmp.write("usr/share/wrenfold/tag.lst", "<B>");
+    ASSERT_EQ(::chmod(bin.c_str(), 0555), 0);
+    EXPECT_EQ(dataFilePath(bin, "tag.lst"), tmp / "usr/share/wrenfold/tag.lst");
+    tmp.write("config/wrenfold/tag.lst", "<I>");
+    EXPECT_EQ(dataFilePath(bin, "tag.lst"), tmp / "config/wrenfold/tag.lst");
+    ::chmod(bin.c_str(), 0755);
+}
