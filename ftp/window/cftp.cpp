@@ -237,7 +237,8 @@ void TForm1::buildRemotePane() {
     EditCurrentDir->setObjectName(QStringLiteral("EditCurrentDir"));
     EditCurrentDir->setReadOnly(true);
     LbDirRemote = makeList("LbDirRemote", QAbstractItemView::SingleSelection, PnlRemote);
-    LbFileRemote = makeList<RemoteFileList>("LbFileRemote", QAbstractItemView::ExtendedSelection, PnlRemote);
+    LbFileRemote =
+        makeList<RemoteFileList>("LbFileRemote", QAbstractItemView::ExtendedSelection, PnlRemote);
     groups->addWidget(wrapInGroup("Current Directory", "GroupBox1", EditCurrentDir, PnlRemote));
     groups->addWidget(wrapInGroup("Sub Directories", "GroupBox2", LbDirRemote, PnlRemote), 1);
     groups->addWidget(wrapInGroup("Files", "GroupBox3", LbFileRemote, PnlRemote), 1);
