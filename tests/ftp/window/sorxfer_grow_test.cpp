@@ -306,5 +306,26 @@ TEST_F(WindowTest, AProfileNowNamingAnotherServerKeepsItsOwnFolder) {
     EXPECT_EQ(store.loadLast().remoteDirectory, "/pub");
 }
 
+TEST_F(WindowTest, TheConnectDialogCarriesTheKeptFolderThroughSaveAndClose) {
+    ConnectStore store(appDir());
+    store.saveProfile({"site", "h.example", "u", "p", "", false, "/site/www"});
+    store.saveLast({"", "last.example", "", "", "", false, "/last"});
+    {
+        TDlgConnect dialog(appDir());
+        EXPECT_EQ(dialog.values().remoteDirectory, "/last");
+        dialog.CBProfile->setEditText("site");
+        dialog.CBProfileClick();
+        dialog.CBProfile->setEditText("copy");
+        dialog.btnSaveClick();
+    }  // closing records the values shown, the folder with them
+    EXPECT_EQ(store.loadProfile("copy").remoteDirectory, "/site/www");
+    EXPECT_EQ(store.loadLast().remoteDirectory, "/site/www");
+    {
+        TDlgConnect dialog(appDir());
+        dialog.btnNewClick();
+    }
+    EXPECT_EQ(store.loadLast().remoteDirectory, "");
+}
+
 }  // namespace
 }  // namespace sorxfer::test
