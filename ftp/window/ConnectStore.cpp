@@ -13,6 +13,7 @@ namespace sorxfer {
 namespace {
 
 const std::string kConnect = "Connect";
+const std::string kRemoteDirectory = "RemoteDirectory";
 
 std::string bytes(const QString& s) {
     return s.toStdString();
@@ -34,6 +35,7 @@ ConnectValues readValues(const wf::IniFile& ini, const std::string& section) {
     v.password = ReverseText(text(ini.readString(section, "Password")));
     v.directory = text(ini.readString(section, "Directory"));
     v.passive = ini.readInteger(section, "Passive", 0) != 0;
+    v.remoteDirectory = text(ini.readString(section, kRemoteDirectory));
     return v;
 }
 
@@ -43,6 +45,7 @@ void writeValues(wf::IniFile& ini, const std::string& section, const ConnectValu
     ini.writeString(section, "Password", bytes(ReverseText(v.password)));
     ini.writeString(section, "Directory", bytes(v.directory));
     ini.writeInteger(section, "Passive", v.passive ? 1 : 0);
+    ini.writeString(section, kRemoteDirectory, bytes(v.remoteDirectory));
 }
 
 }  // namespace
@@ -94,6 +97,20 @@ void ConnectStore::saveLast(const ConnectValues& v) {
     wf::IniFile ini(bytes(settingsPath_));
     ini.writeString(kConnect, "Profile", bytes(v.profile));
     writeValues(ini, kConnect, v);
+}
+
+void ConnectStore::rememberRemoteDirectory(const ConnectValues& connection, const QString& folder) {
+    const auto sameServer = [&](const wf::IniFile& ini, const std::string& section) {
+        return text(ini.readString(section, "Host")) == connection.host &&
+               text(ini.readString(section, "UserID")) == connection.userID;
+    };
+    wf::IniFile last(bytes(settingsPath_));
+    if (sameServer(last, kConnect)) last.writeString(kConnect, kRemoteDirectory, bytes(folder));
+    // A profile is only ever created by Save; one changed since to another server keeps its own.
+    if (connection.profile.isEmpty() || !profileNames().contains(connection.profile)) return;
+    wf::IniFile profiles(bytes(profilesPath_));
+    if (sameServer(profiles, bytes(connection.profile)))
+        profiles.writeString(bytes(connection.profile), kRemoteDirectory, bytes(folder));
 }
 
 }  // namespace sorxfer

@@ -14,6 +14,7 @@ struct ConnectValues {
     QString password;   // as typed, never reversed here
     QString directory;  // local folder to start in
     bool passive = false;
+    QString remoteDirectory{};  // the server folder the last session of this profile was in
 
     bool operator==(const ConnectValues&) const = default;
 };
@@ -39,6 +40,10 @@ class ConnectStore {
 
     ConnectValues loadLast() const;
     void saveLast(const ConnectValues& v);
+
+    // Keeps folder as the remote folder of the connection made with these values: in the last
+    // values, and in the profile of that name when it still names the same host and user.
+    void rememberRemoteDirectory(const ConnectValues& connection, const QString& folder);
 
   private:
     QString profilesPath_;

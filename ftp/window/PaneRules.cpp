@@ -35,6 +35,14 @@ QString progressLine(Direction direction, qint64 done, qint64 total) {
            QLatin1String(tail);
 }
 
+QString progressTitle(const QString& title, Direction direction, qint64 done, qint64 total) {
+    const char* verb = direction == Direction::Upload ? " sent - " : " received - ";
+    const QString amount = total > 0
+                               ? QString::number(std::min<qint64>(100, done * 100 / total)) + '%'
+                               : QString::number(done) + QStringLiteral(" bytes");
+    return amount + QLatin1String(verb) + title;
+}
+
 QString changeDirectoryLine(const QString& name) {
     return QStringLiteral("Changing Directory to \"") + name + QStringLiteral(" \"");
 }

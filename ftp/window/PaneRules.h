@@ -23,6 +23,9 @@ RemoteEntries splitListing(const DirectoryList& list);
 enum class Direction { Upload, Download };
 // "sent of total bytes sent" / "received of total bytes received", plain decimal numbers.
 QString progressLine(Direction direction, qint64 done, qint64 total);
+// The window title while a file moves: "42% sent - " + title with a known total, else
+// "1234 bytes received - " + title (the title last, so desktops add no program name to it).
+QString progressTitle(const QString& title, Direction direction, qint64 done, qint64 total);
 
 // The "Changing Directory to" line of the status log (its blank before the closing quote kept).
 QString changeDirectoryLine(const QString& name);

@@ -172,6 +172,7 @@ ConnectValues TDlgConnect::values() const {
     v.password = password();
     v.directory = directory();
     v.passive = passive();
+    v.remoteDirectory = remoteDirectory_;
     return v;
 }
 
@@ -182,6 +183,7 @@ void TDlgConnect::showValues(const ConnectValues& v, bool withProfile) {
     EditPassword->setText(v.password);
     DirectoryEdit1->setText(v.directory);
     cbPassive->setChecked(v.passive);
+    remoteDirectory_ = v.remoteDirectory;
 }
 
 void TDlgConnect::fillProfileList() {

@@ -61,6 +61,7 @@ class TDlgConnect : public QDialog {
     void fillProfileList();
 
     ConnectStore store_;
+    QString remoteDirectory_;  // no field of its own: it comes with a profile or the last values
     QGroupBox* group_ = nullptr;
 };
 

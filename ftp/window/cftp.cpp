@@ -11,9 +11,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
+#include "ftp/window/RemoteFileList.h"
 #include "ftp/window/cabout.h"
 #include "platform/Paths.h"
 #include "platform/ui/ErrorHandler.h"
@@ -71,8 +71,9 @@ QFrame* makePanel(const char* name, QWidget* parent) {
     return panel;
 }
 
-QListWidget* makeList(const char* name, QAbstractItemView::SelectionMode mode, QWidget* parent) {
-    auto* list = new QListWidget(parent);
+template <class List = QListWidget>
+List* makeList(const char* name, QAbstractItemView::SelectionMode mode, QWidget* parent) {
+    auto* list = new List(parent);
     list->setObjectName(QLatin1String(name));
     list->setSelectionMode(mode);
     // The window fills the lists already sorted (PaneRules), in one go per listing.
@@ -121,7 +122,7 @@ QVBoxLayout* buttonColumn(TForm1* form, const ButtonDef* first, const ButtonDef*
 TForm1::TForm1(QString appDir, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowMaximizeButtonHint),
       AppDir(std::move(appDir)),
       NMFTP1(new FtpClient(this)) {
     setObjectName(QStringLiteral("Form1"));
@@ -131,7 +132,8 @@ TForm1::TForm1(QString appDir, QWidget* parent)
     QFont small = font();
     small.setPointSize(8);
     setFont(small);
-    setFixedSize(kClientWidth, kClientHeight);
+    setMinimumSize(kClientWidth, kClientHeight);
+    resize(kClientWidth, kClientHeight);
 
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
@@ -147,14 +149,14 @@ TForm1::TForm1(QString appDir, QWidget* parent)
     top->addLayout(panes, 1);
     buildStatusPane();
     top->addWidget(PnlStatus);
+    makeResizable();
 
     AboutBox = new TAboutBox(this);
     AboutBox->hide();
     connectHandlers();
+    connectWindowExtras();
     updateButtons();
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    placeWindow();
 }
 
 TForm1::~TForm1() {
@@ -235,7 +237,8 @@ void TForm1::buildRemotePane() {
     EditCurrentDir->setObjectName(QStringLiteral("EditCurrentDir"));
     EditCurrentDir->setReadOnly(true);
     LbDirRemote = makeList("LbDirRemote", QAbstractItemView::SingleSelection, PnlRemote);
-    LbFileRemote = makeList("LbFileRemote", QAbstractItemView::ExtendedSelection, PnlRemote);
+    LbFileRemote =
+        makeList<RemoteFileList>("LbFileRemote", QAbstractItemView::ExtendedSelection, PnlRemote);
     groups->addWidget(wrapInGroup("Current Directory", "GroupBox1", EditCurrentDir, PnlRemote));
     groups->addWidget(wrapInGroup("Sub Directories", "GroupBox2", LbDirRemote, PnlRemote), 1);
     groups->addWidget(wrapInGroup("Files", "GroupBox3", LbFileRemote, PnlRemote), 1);
@@ -364,6 +367,7 @@ void TForm1::btnQuitClick() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    saveWindowPlace();
     userAbort_ = true;
     // As Disconnect: a transfer in progress is aborted, then QUIT.
     wf::runGuarded([this] { NMFTP1->disconnectHost(); });

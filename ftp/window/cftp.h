@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ftp/protocol/FtpClient.h"
+#include "ftp/window/ConnectStore.h"
 
 class QLineEdit;
 class QListWidget;
@@ -123,6 +124,8 @@ class TForm1 : public QWidget {
   protected:
     // FormClose: ends a command in progress and logs out (QUIT) when still connected.
     void closeEvent(QCloseEvent* event) override;
+    // The keys and the drops of the two panes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildCommandBar();
@@ -146,6 +149,21 @@ class TForm1 : public QWidget {
     bool uploadOn_ = false;    // "---->" as the selection rules leave it
     bool downloadOn_ = false;  // "<----" as the selection rules leave it
     wf::HelpWindow* helpWindow_ = nullptr;
+
+    // ---- Resizing, remembered place and remote folder, keys, drag and drop, progress ----
+    // Lets the panes and the log grow past the design size (which looks as the fixed window
+    // did), then opens at the size and place kept in "sorxfer.ini".
+    void makeResizable();
+    void placeWindow();
+    void saveWindowPlace();
+    // The dialog's values of the connection being made or held.
+    ConnectValues connection_;
+    void restoreRemoteDirectory();
+    void rememberRemoteDirectory(const QString& folder);
+    void connectWindowExtras();
+    bool paneKeyEvent(QWidget* pane, QObject* watched, QKeyEvent* event);
+    bool paneDropEvent(QWidget* pane, QEvent* event);
+    void showProgressInTitle(bool upload);
 };
 
 }  // namespace sorxfer

@@ -22,6 +22,7 @@ void TForm1::BtnConnectClick() {
             return;
         }
         Memo1->clear();
+        connection_ = dialog.values();
         NMFTP1->setHost(dialog.hostName());
         NMFTP1->setUserID(dialog.userID());
         NMFTP1->setPassword(dialog.password());
@@ -31,11 +32,14 @@ void TForm1::BtnConnectClick() {
         log(QStringLiteral("Connecting"));
         NMFTP1->connectHost();
     });
+    // The dialog has recorded its values now; the folder of the first listing joins them.
+    if (NMFTP1->isConnected()) rememberRemoteDirectory(EditCurrentDir->text());
 }
 
 // Runs inside connectHost(): an error thrown here makes the component disconnect again.
 void TForm1::NMFTP1Connect() {
     log(QStringLiteral("Connected"));
+    restoreRemoteDirectory();
     ReadRemoteDirectory();
     loggedIn_ = true;
     updateButtons();

@@ -60,8 +60,8 @@ void expectConnectedButtons(TForm1& form, bool connected) {
 TEST_F(WindowTest, StartsWithItsControlsCaptionsHintsAndStates) {
     EXPECT_EQ(form->windowTitle(), "Sorrel's FTP");
     EXPECT_EQ(form->size(), QSize(452, 394));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    // The design size is the least the window can be; how it grows is tested with resizing.
+    EXPECT_EQ(form->minimumSize(), QSize(452, 394));
     for (const ButtonCase& c : kButtons) {
         SCOPED_TRACE(c.name);
         auto* b = form->findChild<QPushButton*>(c.name);
