@@ -1,10 +1,10 @@
 // The markup builders' string helpers.
 #include "editor/document/myutils.h"
 
-#include "platform/Paths.h"
-
 #include <cstddef>
 #include <vector>
+
+#include "platform/Paths.h"
 
 namespace wrenfold {
 
@@ -19,7 +19,9 @@ std::size_t lastDots(const std::string& t) {
     return npos;
 }
 
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool equalNoCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -118,6 +120,12 @@ std::string HtmlColor(const std::string& colourText) {
 std::string TextBeforeBlank(const std::string& t) {
     const std::size_t p = t.find(' ');
     return p == npos ? std::string() : t.substr(0, p);
+}
+
+std::string linkBaseFolder(std::string_view activePath, std::string_view panelFolder) {
+    std::string base = wf::folderPart(activePath);
+    if (base.empty() && !panelFolder.empty()) base = wf::withTrailingSeparator(panelFolder);
+    return base;
 }
 
 }  // namespace wrenfold

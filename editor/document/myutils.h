@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace wrenfold {
 
@@ -16,6 +17,10 @@ std::string TextAfterDots(const std::string& t);
 // path. "\" and "/" both separate; drives ("C:", "\\server\share") must match, compared
 // without regard to case, or target comes back whole (with "/" separators).
 std::string RelativeUrl(const std::string& base, const std::string& target);
+
+// What a file picked in a wizard is linked relative to: the document's folder, or for an
+// untitled document (no folder in its path) the file panel's folder.
+std::string linkBaseFolder(std::string_view activePath, std::string_view panelFolder);
 
 // An HTML colour from a colour's text form: a name "clNavy" gives "navy"; "$00BBGGRR" gives
 // "#RRGGBB".

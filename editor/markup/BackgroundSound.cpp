@@ -10,9 +10,7 @@ namespace wrenfold {
 
 std::string soundFieldPath(std::string_view activePath, std::string_view panelFolder,
                            std::string_view picked) {
-    std::string base = wf::folderPart(activePath);
-    if (base.empty() && !panelFolder.empty()) base = wf::withTrailingSeparator(panelFolder);
-    return RelativeUrl(base, std::string(picked));
+    return RelativeUrl(linkBaseFolder(activePath, panelFolder), std::string(picked));
 }
 
 std::string backgroundSoundMarkup(SoundStyle style, std::string_view file) {

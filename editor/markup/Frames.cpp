@@ -263,9 +263,7 @@ std::string FrameFileUrl(std::string_view activePath, std::string_view panelFold
     // The browse box quotes a path that holds a blank.
     if (path.size() >= 2 && path.front() == '"' && path.back() == '"')
         path = path.substr(1, path.size() - 2);
-    std::string base = wf::folderPart(activePath);
-    if (base.empty() && !panelFolder.empty()) base = wf::withTrailingSeparator(panelFolder);
-    return RelativeUrl(base, path);
+    return RelativeUrl(linkBaseFolder(activePath, panelFolder), path);
 }
 
 }  // namespace wrenfold

@@ -26,9 +26,7 @@ void insertColorValue(EditorOps& ops, const std::string& colorText) {
 
 std::string imagePathFor(const std::string& activePath, const std::string& panelFolder,
                          const std::string& pickedFile) {
-    const std::string base =
-        activePath.empty() ? wf::withTrailingSeparator(panelFolder) : activePath;
-    return RelativeUrl(base, pickedFile);
+    return RelativeUrl(linkBaseFolder(activePath, panelFolder), pickedFile);
 }
 
 void insertImage(EditorOps& ops, const ImageValues& values) {

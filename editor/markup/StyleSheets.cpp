@@ -101,10 +101,7 @@ std::string styleSheetLinkTag(std::string_view href) {
 
 std::string styleSheetLinkText(std::string_view activePath, std::string_view panelFolder,
                                std::string_view sheet) {
-    // Only the folder part of a document's path counts, so the path itself serves as base.
-    const std::string base =
-        activePath.empty() ? wf::withTrailingSeparator(panelFolder) : std::string(activePath);
-    return RelativeUrl(base, std::string(sheet));
+    return RelativeUrl(linkBaseFolder(activePath, panelFolder), std::string(sheet));
 }
 
 std::string addFontFamily(std::string_view families, std::string_view name) {

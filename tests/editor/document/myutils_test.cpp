@@ -114,3 +114,20 @@ TEST(HtmlColorTest, NamesAndHexValues) {
 
 }  // namespace
 }  // namespace wrenfold::test
+
+TEST(LinkBaseFolder, DocumentsFolderElseThePanelsFolder) {
+    const struct {
+        const char* active;
+        const char* panel;
+        const char* base;
+    } cases[] = {
+        {"C:\\web\\index.html", "D:\\other", "C:\\web\\"},
+        {"/srv/web/page.html", "/tmp", "/srv/web/"},
+        {"", "/srv/web", "/srv/web/"},
+        {"", "/srv/web/", "/srv/web/"},
+        {"Untitled", "/srv/web", "/srv/web/"},  // a name without a folder counts as untitled
+        {"", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wrenfold::linkBaseFolder(c.active, c.panel), c.base) << c.active << " | " << c.panel;
+}
