@@ -91,28 +91,39 @@ std::string userConfigFolder() {
 bool writable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
 bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
+// <prefix>/bin/ -> <prefix>/share/wrenfold/
+std::string installedDataFolder(const std::string& appDir) {
+    std::string bin = appDir;
+    while (bin.size() > 1 && (bin.back() == '/' || bin.back() == '\\')) bin.pop_back();
+    return joinPath(joinPath(folderPart(bin), "share"), "wrenfold");
+}
+
+// An installed copy keeps its data files in share/wrenfold/, not beside the programs; its
+// program folder is the system's, never a place for one user's settings (not even root's).
+bool isInstalledCopy(const std::string& appDir) {
+    return !exists(joinPath(appDir, "tag.lst")) && exists(installedDataFolder(appDir));
+}
+
 }  // namespace
 
 std::string dataFilePath(const std::string& appDir, const std::string& fileName) {
     const std::string inAppDir = joinPath(appDir, fileName);
-    if (!writable(appDir.empty() ? "." : appDir)) {
+    if (isInstalledCopy(appDir) || !writable(appDir.empty() ? "." : appDir)) {
         const std::string own = joinPath(userConfigFolder(), fileName);
         if (exists(own)) return own;
     }
     if (exists(inAppDir)) return inAppDir;
-    // <prefix>/bin/ -> <prefix>/share/wrenfold/
-    std::string bin = appDir;
-    while (bin.size() > 1 && (bin.back() == '/' || bin.back() == '\\')) bin.pop_back();
-    const std::string installed =
-        joinPath(joinPath(joinPath(folderPart(bin), "share"), "wrenfold"), fileName);
+    const std::string installed = joinPath(installedDataFolder(appDir), fileName);
     if (exists(installed)) return installed;
     return inAppDir;
 }
 
 std::string settingsPath(const std::string& appDir, const std::string& fileName) {
     const std::string inAppDir = joinPath(appDir, fileName);
-    if (exists(inAppDir) ? writable(inAppDir) : writable(appDir.empty() ? "." : appDir))
-        return inAppDir;
+    const bool inProgramFolder =
+        !isInstalledCopy(appDir) &&
+        (exists(inAppDir) ? writable(inAppDir) : writable(appDir.empty() ? "." : appDir));
+    if (inProgramFolder) return inAppDir;
     const std::string folder = userConfigFolder();
     std::error_code ec;
     // When the folder cannot be made, the first write reports it with the file's path.

@@ -147,3 +147,14 @@ TEST_F(SettingsPathTest, ReadOnlyInstalledFolderPrefersTheUsersListCopy) {
     EXPECT_EQ(dataFilePath(bin, "tag.lst"), tmp / "config/wrenfold/tag.lst");
     ::chmod(bin.c_str(), 0755);
 }
+
+TEST_F(SettingsPathTest, AnInstalledCopyKeepsSettingsInTheConfigFolderEvenWhenWritable) {
+    // As root, or a user who owns the prefix: bin/ is writable, yet it is the system's folder.
+    const std::string bin = tmp.mkdir("usr/bin") + "/";
+    tmp.write("usr/share/wrenfold/tag.lst", "<B>");
+    EXPECT_EQ(settingsPath(bin, "wrenfold.ini"), tmp / "config/wrenfold/wrenfold.ini");
+    // A program folder with its own data files beside it (a build, a copied folder) keeps them.
+    const std::string portable = tmp.mkdir("portable") + "/";
+    tmp.write("portable/tag.lst", "<B>");
+    EXPECT_EQ(settingsPath(portable, "wrenfold.ini"), portable + "wrenfold.ini");
+}
