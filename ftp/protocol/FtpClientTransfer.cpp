@@ -174,6 +174,14 @@ void FtpClient::runTransfer(Transfer& t) {
         throw FtpError(FtpError::Reason::Aborted, QStringLiteral("Transfer aborted"));
     }
     dataProgress(t, true);
+    // A 226 after the data connection closed early still leaves the file cut short.
+    if (t.kind == CmdType::Download && bytesTotal_ > 0 && channel.transferred() < bytesTotal_) {
+        emit onFailure(t.kind);
+        throw FtpError(FtpError::Reason::Protocol,
+                       QStringLiteral("Download incomplete: received %1 of %2 bytes")
+                           .arg(channel.transferred())
+                           .arg(bytesTotal_));
+    }
     if (t.kind != CmdType::Upload)
         emit onStatus(QStringLiteral("Received %1 bytes").arg(channel.transferred()));
     if (t.complete) t.complete();
