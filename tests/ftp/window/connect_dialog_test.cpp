@@ -146,6 +146,41 @@ TEST_F(ConnectDialog, LeavingTheProfileBoxKeepsWhatTheFieldsShow) {
     EXPECT_FALSE(d->passive());
 }
 
+// The files that hold passwords are readable by their owner only after every kind of write,
+// also when an older version left them readable by all.
+TEST_F(ConnectDialog, PasswordFilesAreWrittenOwnerOnly) {
+    const auto mode = [](const QString& path) { return QFile::permissions(path) & 0x7777; };
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadUser | QFileDevice::WriteUser;
+    ConnectStore store(appDir());
+    ConnectValues v;
+    v.profile = "site";
+    v.password = "secret";
+    struct Step {
+        const char* name;
+        std::function<void()> write;
+        QString file;
+    };
+    const Step steps[] = {
+        {"new profile file", [&] { store.saveProfile(v); }, ftpcon()},
+        {"new last values", [&] { store.saveLast(v); }, sorxfer()},
+        {"profile rewritten", [&] { store.saveProfile(v); }, ftpcon()},
+        {"profile deleted", [&] { store.deleteProfile("site"); }, ftpcon()},
+        {"last values rewritten", [&] { store.saveLast(v); }, sorxfer()},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        // Readable by all before the write, as files of an older version were.
+        if (QFile::exists(step.file)) {
+            ASSERT_TRUE(QFile::setPermissions(step.file, QFile::permissions(step.file) |
+                                                             QFileDevice::ReadOther |
+                                                             QFileDevice::ReadGroup));
+        }
+        step.write();
+        EXPECT_EQ(mode(step.file), ownerOnly);
+    }
+}
+
 TEST(ReverseText, ReversesCharactersAndIsItsOwnInverse) {
     EXPECT_EQ(ReverseText("abc"), "cba");
     EXPECT_EQ(ReverseText(""), "");
