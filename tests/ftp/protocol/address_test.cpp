@@ -20,6 +20,8 @@ TEST(HostPort, ParsesNamesAddressesAndPorts) {
         {"localhost", "localhost", 21},
         {"[::1]:2121", "::1", 2121},
         {"[fe80::1%eth0]", "fe80::1%eth0", 21},
+        {"[fe80::1%enp0s3.100_x-1]:2121", "fe80::1%enp0s3.100_x-1", 2121},
+        {"fe80::1%2", "fe80::1%2", 21},
         {"::1", "::1", 21},
         {"2001:db8::7", "2001:db8::7", 21},
         {"my_host-1", "my_host-1", 21},
@@ -32,7 +34,10 @@ TEST(HostPort, ParsesNamesAddressesAndPorts) {
     }
     for (const char* bad :
          {"", ":21", "host:", "host:0", "host:65536", "host:21x", "bad host", "[::1", "[::1]x",
-          "[::1]:", "[nothex]:21", "host\r\nUSER x", "h\xc3\xa9st"})
+          "[::1]:", "[nothex]:21", "host\r\nUSER x", "h\xc3\xa9st",
+          // an IPv6 zone holds letters, digits, "-", "_" and "." only
+          "[fe80::1%eth0\r\nQUIT]:21", "[fe80::1%eth 0]", "[fe80::1%\x01]", "fe80::1%a/b",
+          "[fe80::1%]", "[fe80::1%%]", "fe80::1%eth0\n"})
         EXPECT_FALSE(parseHostPort(bad).has_value()) << bad;
 }
 

@@ -206,7 +206,8 @@ TEST(Connecting, NobodyListeningFails) {
 }
 
 TEST(Connecting, InvalidHostsAreNotLookedUp) {
-    for (const char* host : {"", "bad host", "host:99999", "host:", "[::1"}) {
+    for (const char* host :
+         {"", "bad host", "host:99999", "host:", "[::1", "[fe80::1%eth0\r\nQUIT]:21"}) {
         FtpClient client;
         client.setHost(host);
         EventLog log(client);
