@@ -252,11 +252,11 @@ void FtpClient::connectHost() {
     closeReason_.clear();
     const quint64 generation = abortGeneration_;
 
-    auto failConnect = [this](const QString& message) {
+    auto failConnect = [this](const QString& message, R reason = R::Connect) {
         control_->abort();
         setState(State::Disconnected);
         emit onConnectionFailed();
-        throw FtpError(R::Connect, message);
+        throw FtpError(reason, message);
     };
 
     setState(State::Connecting);
@@ -268,7 +268,8 @@ void FtpClient::connectHost() {
         },
         timeoutMs_, generation);
     if (end == WaitEnd::Timeout) failConnect(QStringLiteral("Connection Timed out"));
-    if (end == WaitEnd::Aborted) failConnect(QStringLiteral("Connection Canceled"));
+    // A cancelled attempt keeps its own reason, so that the caller can tell it from a failure.
+    if (end == WaitEnd::Aborted) failConnect(QStringLiteral("Connection Canceled"), R::Aborted);
     if (control_->state() != QAbstractSocket::ConnectedState) {
         if (control_->error() == QAbstractSocket::HostNotFoundError) {
             control_->abort();
@@ -303,7 +304,8 @@ void FtpClient::connectHost() {
         }
         closeControl(message, e.reason());
         if (connectionFailed) emit onConnectionFailed();
-        throw FtpError(connectionFailed ? R::Connect : e.reason(), message);
+        const bool cancelled = e.reason() == R::Aborted;
+        throw FtpError(connectionFailed && !cancelled ? R::Connect : e.reason(), message);
     }
     setState(State::Ready);
     try {

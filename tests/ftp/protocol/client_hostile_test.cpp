@@ -178,6 +178,7 @@ TEST(Connecting, AbortCancelsTheAttempt) {
         FAIL();
     } catch (const FtpError& e) {
         EXPECT_EQ(std::string(e.what()), "Connection Canceled");
+        EXPECT_EQ(e.reason(), FtpError::Reason::Aborted);
     }
     EXPECT_TRUE(log.events.contains("connectionFailed"));
 }

@@ -189,6 +189,50 @@ TEST_P(ConnectFailure, IsLoggedShownAndLeavesTheWindowDisconnected) {
 INSTANTIATE_TEST_SUITE_P(Cases, ConnectFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A server that accepts the connection and never greets: the login stalls.
+class StalledLoginTest : public WindowTest {
+  protected:
+    QStringList serverArgs() const override { return {"--mute"}; }
+};
+
+// While the connection and login wait, Disconnect (or Quit) is live and ends the attempt at
+// once, without an error box; Connect is live again afterwards.
+TEST_F(StalledLoginTest, DisconnectOrQuitCancelsTheAttempt) {
+    form->NMFTP1->setTimeout(60000);  // far longer than any test may take
+    for (const char* how : {"Disconnect", "Quit"}) {
+        SCOPED_TRACE(how);
+        bool clickedWhileWaiting = false;
+        QMetaObject::Connection c = QObject::connect(
+            form->NMFTP1, &FtpClient::stateChanged, form.get(), [&](FtpClient::State s) {
+                if (s != FtpClient::State::AwaitingGreeting) return;
+                // Queued: the click comes from the event loop the attempt waits in.
+                QMetaObject::invokeMethod(
+                    form.get(),
+                    [&, how] {
+                        QPushButton* b =
+                            QString(how) == "Quit" ? form->btnQuit : form->BtnDisconnect;
+                        clickedWhileWaiting = b->isEnabled() && form->commandRunning();
+                        QTest::mouseClick(b, Qt::LeftButton);
+                    },
+                    Qt::QueuedConnection);
+            });
+        prompter.clear();
+        connectWith(server->hostWithPort(), FtpTestServer::user(), FtpTestServer::password(),
+                    localDir());
+        QObject::disconnect(c);
+        EXPECT_TRUE(clickedWhileWaiting);
+        EXPECT_FALSE(form->commandRunning());
+        EXPECT_EQ(form->NMFTP1->state(), FtpClient::State::Disconnected);
+        EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("\n").toStdString();
+        EXPECT_GT(seenAt("Connecting"), -1);
+        if (QString(how) == "Quit") {
+            EXPECT_FALSE(form->isVisible());
+        } else {
+            EXPECT_TRUE(form->BtnConnect->isEnabled());
+        }
+    }
+}
+
 // A server that refuses every listing.
 class RefusedListTest : public WindowTest {
   protected:
