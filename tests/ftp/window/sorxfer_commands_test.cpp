@@ -141,9 +141,10 @@ TEST_F(WindowTest, BatchDownloadSkipsUnsafeNamesAndReportsThemOnce) {
     EXPECT_GT(seenAt("RETR good1"), first);
     EXPECT_GE(seenAt(quoted("Skipped ", "x\\..\\y", ": not a plain file name")), 0);
     EXPECT_LT(seenAt("RETR a\\b"), 0);
-    expectMessages(prompter, {{MsgKind::Error, "These files were not downloaded, as their "
-                                               "names are not plain file names:\n"
-                                               "\"a\\b\"\n\"x\\..\\y\""}});
+    expectMessages(prompter, {{MsgKind::Error,
+                               "These files were not downloaded, as their "
+                               "names are not plain file names:\n"
+                               "\"a\\b\"\n\"x\\..\\y\""}});
     EXPECT_EQ(prompter.beeps(), 1);
 }
 
