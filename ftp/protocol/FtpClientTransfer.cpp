@@ -200,11 +200,13 @@ DirectoryList FtpClient::list() {
     t.limit = kListingLimit;
     runTransfer(t);
     DirectoryList out;
+    QList<QByteArray> names;
     for (const ListingEntry& e :
          parseListing(std::string_view(raw.constData(), static_cast<std::size_t>(raw.size())))) {
         out.attributes << QString::fromLatin1(printable(e.attribute));
-        out.names << codec_.decode(QByteArray::fromStdString(e.name));
+        names << QByteArray::fromStdString(e.name);
     }
+    out.names = codec_.decodeListing(names);
     return out;
 }
 

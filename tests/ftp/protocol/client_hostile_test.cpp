@@ -330,21 +330,46 @@ void writeRaw(const QString& folder, const std::string& name, const std::string&
     f << content;
 }
 
-TEST(NameEncoding, Latin1ServerNamesRoundTrip) {
-    FtpTestServer server({"--no-utf8"});
-    ASSERT_TRUE(server.started());
-    writeRaw(server.root(), "caf\xe9.txt", "latin");
-    FtpClient client;
-    setUp(client, server, true, 5000);
-    EventLog log(client);
-    client.connectHost();
-    EXPECT_FALSE(client.utf8Names());
-    EXPECT_FALSE(log.events.contains("status:OPTS UTF8 ON"));
-    const QStringList names = client.list().names;
-    ASSERT_EQ(names, QStringList{QString::fromUtf8("caf\xc3\xa9.txt")});
-    QTemporaryDir local;
-    client.download(names[0], local.filePath("got"));
-    EXPECT_EQ(readAll(local.filePath("got")), "latin");
+// A server without UTF8 in FEAT: its names, UTF-8 or Latin-1, are listed readably, and can be
+// downloaded, renamed to a typed name (in the listing's encoding) and deleted, byte for byte.
+TEST(NameEncoding, ServerWithoutUtf8FeatureKeepsEveryNamesBytes) {
+    struct Case {
+        const char* name;
+        std::string remote;   // the name's bytes on the server
+        const char* shown;    // UTF-8 of how it is listed
+        const char* typed;    // UTF-8 of the new name typed for a rename
+        std::string renamed;  // the bytes the rename must give on the server
+    };
+    const Case cases[] = {
+        {"utf8", "caf\xc3\xa9 \xe2\x82\xac.txt", "caf\xc3\xa9 \xe2\x82\xac.txt", "neu \xc3\xbc",
+         "neu \xc3\xbc"},
+        {"latin1", "caf\xe9.txt", "caf\xc3\xa9.txt", "n\xc3\xa9", "n\xe9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FtpTestServer server({"--no-utf8"});
+        ASSERT_TRUE(server.started());
+        writeRaw(server.root(), c.remote, c.name);
+        const std::string root = QFile::encodeName(server.root()).toStdString() + "/";
+        FtpClient client;
+        setUp(client, server, true, 5000);
+        EventLog log(client);
+        client.connectHost();
+        EXPECT_FALSE(client.utf8Names());
+        EXPECT_FALSE(log.events.contains("status:OPTS UTF8 ON"));
+        QStringList names = client.list().names;
+        ASSERT_EQ(names, QStringList{QString::fromUtf8(c.shown)});
+        QTemporaryDir local;
+        client.download(names[0], local.filePath("got"));
+        EXPECT_EQ(readAll(local.filePath("got")), c.name);
+        client.rename(names[0], QString::fromUtf8(c.typed));
+        EXPECT_TRUE(std::ifstream(root + c.renamed).good());
+        EXPECT_FALSE(std::ifstream(root + c.remote).good());
+        names = client.list().names;
+        ASSERT_EQ(names, QStringList{QString::fromUtf8(c.typed)});
+        client.deleteFile(names[0]);
+        EXPECT_FALSE(std::ifstream(root + c.renamed).good());
+    }
 }
 
 TEST(NameEncoding, BytesThatAreNotUtf8SurviveOnAUtf8Server) {
