@@ -47,6 +47,7 @@ FtpClient::State FtpClient::stateAwaiting(const QByteArray& command) {
         {"TYPE", State::AwaitingType},     {"EPSV", State::AwaitingEpsv},
         {"PASV", State::AwaitingPasv},     {"EPRT", State::AwaitingEprt},
         {"PORT", State::AwaitingPort},     {"LIST", State::AwaitingList},
+        {"MLSD", State::AwaitingList},
         {"RETR", State::AwaitingRetr},     {"STOR", State::AwaitingStor},
         {"ABOR", State::AwaitingAbor},     {"QUIT", State::AwaitingQuit},
     };
@@ -247,6 +248,7 @@ void FtpClient::connectHost() {
     codec_ = NameCodec(false);
     binary_ = false;
     epsvRefused_ = false;
+    machineListings_ = false;
     outstanding_ = 0;
     serverType_.clear();
     closeReason_.clear();
@@ -337,6 +339,7 @@ void FtpClient::learnServer(quint64 generation) {
             text(reply.lastLine().substr(std::min<std::size_t>(4, reply.lastLine().size())));
     send("FEAT");
     reply = readReply(generation);
+    machineListings_ = reply.positive() && featureListed(reply, "MLST");
     if (reply.positive() && featuresListUtf8(reply)) {
         codec_ = NameCodec(true);
         // Some servers switch to UTF-8 only when asked; a refusal changes nothing.

@@ -195,14 +195,14 @@ DirectoryList FtpClient::list() {
     buffer.open(QIODevice::WriteOnly);
     Transfer t;
     t.kind = CmdType::List;
-    t.command = "LIST";
+    t.command = machineListings_ ? "MLSD" : "LIST";
     t.sink = &buffer;
     t.limit = kListingLimit;
     runTransfer(t);
     DirectoryList out;
     QList<QByteArray> names;
-    for (const ListingEntry& e :
-         parseListing(std::string_view(raw.constData(), static_cast<std::size_t>(raw.size())))) {
+    const std::string_view text(raw.constData(), static_cast<std::size_t>(raw.size()));
+    for (const ListingEntry& e : machineListings_ ? parseMlsd(text) : parseListing(text)) {
         out.attributes << QString::fromLatin1(printable(e.attribute));
         names << QByteArray::fromStdString(e.name);
     }

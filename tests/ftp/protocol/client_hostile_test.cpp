@@ -131,7 +131,7 @@ TEST(HostileServer, ShortDownloadEndingWith226Fails) {
 }
 
 TEST(HostileServer, ListingRefusedBeforeTheDataMoves) {
-    FtpTestServer server({"--refuse", "LIST=450"});
+    FtpTestServer server({"--refuse", "LIST=450", "--no-mlst"});
     ASSERT_TRUE(server.started());
     FtpClient client;
     setUp(client, server, true, kShortTimeout);
@@ -387,6 +387,51 @@ TEST(NameEncoding, BytesThatAreNotUtf8SurviveOnAUtf8Server) {
     EXPECT_EQ(readAll(local.filePath("got")), "raw");
     client.rename(names[0], "plain");
     EXPECT_TRUE(QFile::exists(server.rootFile("plain")));
+}
+
+// --- machine listings ---
+
+// With MLST in FEAT listings come from MLSD: a link to a folder is a folder that can be
+// entered, and names with blanks and ";" are exact. Without it LIST keeps its rules (a link is
+// offered as a file).
+TEST(Listings, MlsdWhenOfferedElseList) {
+    struct Case {
+        const char* name;
+        QStringList serverArgs;
+        const char* command;
+        const char* linkAttribute;
+    };
+    const Case cases[] = {
+        {"mlsd", {}, "status:MLSD", "d---------"},
+        {"list", {"--no-mlst"}, "status:LIST", "lrwxrwxrwx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FtpTestServer server(c.serverArgs);
+        ASSERT_TRUE(server.started());
+        ASSERT_TRUE(QDir(server.root()).mkdir("real"));
+        writeFile(server.rootFile("real/inside"), "in");
+        writeFile(server.rootFile(" a;b  c.txt"), "x");
+        ASSERT_TRUE(QFile::link(server.rootFile("real"), server.rootFile("linked")));
+        FtpClient client;
+        setUp(client, server, true, 5000);
+        EventLog log(client);
+        client.connectHost();
+        EXPECT_EQ(client.machineListings(), QString(c.name) == "mlsd");
+        const DirectoryList listing = client.list();
+        EXPECT_TRUE(log.events.contains(c.command));
+        QStringList names = listing.names;
+        names.sort();
+        EXPECT_EQ(names, (QStringList{" a;b  c.txt", "linked", "real"}));
+        const qsizetype link = listing.names.indexOf("linked");
+        ASSERT_GE(link, 0);
+        EXPECT_EQ(listing.attributes[link], c.linkAttribute);
+        const qsizetype real = listing.names.indexOf("real");
+        ASSERT_GE(real, 0);
+        EXPECT_TRUE(listing.attributes[real].startsWith('d'));
+        client.changeDirectory("linked");
+        EXPECT_EQ(client.list().names, QStringList{"inside"});
+    }
 }
 
 // --- the data port in active mode ---

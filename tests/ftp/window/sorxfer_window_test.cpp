@@ -236,7 +236,7 @@ TEST_F(StalledLoginTest, DisconnectOrQuitCancelsTheAttempt) {
 // A server that refuses every listing.
 class RefusedListTest : public WindowTest {
   protected:
-    QStringList serverArgs() const override { return {"--refuse", "LIST"}; }
+    QStringList serverArgs() const override { return {"--refuse", "LIST", "--no-mlst"}; }
 };
 
 TEST_F(RefusedListTest, FirstListingRefusedEndsTheConnectionAgain) {
@@ -255,7 +255,7 @@ TEST_F(RefusedListTest, FirstListingRefusedEndsTheConnectionAgain) {
 // A server whose listings carry "." and ".." themselves.
 class DotEntriesTest : public WindowTest {
   protected:
-    QStringList serverArgs() const override { return {"--dot-entries"}; }
+    QStringList serverArgs() const override { return {"--dot-entries", "--no-mlst"}; }
 };
 
 TEST_F(DotEntriesTest, ListedDotAndDotDotShowAsFoldersBesideOurOwnDotDot) {
@@ -267,7 +267,13 @@ TEST_F(DotEntriesTest, ListedDotAndDotDotShowAsFoldersBesideOurOwnDotDot) {
     EXPECT_EQ(items(form->LbFileRemote), (QStringList{"page.html"}));
 }
 
-TEST_F(WindowTest, ListingSplitsFoldersFromFilesSortedWithTheColumnsKept) {
+// A server without MLSD: listings come from LIST.
+class ListServerTest : public WindowTest {
+  protected:
+    QStringList serverArgs() const override { return {"--no-mlst"}; }
+};
+
+TEST_F(ListServerTest, ListingSplitsFoldersFromFilesSortedWithTheColumnsKept) {
     QDir root(server->root());
     ASSERT_TRUE(root.mkdir("beta"));
     ASSERT_TRUE(root.mkdir("Alpha"));
@@ -290,6 +296,22 @@ TEST_F(WindowTest, ListingSplitsFoldersFromFilesSortedWithTheColumnsKept) {
                                                                  : '-';
         EXPECT_EQ(attributes[i].at(0), kind);
     }
+}
+
+// With MLSD a link to a folder is listed with the folders and can be entered.
+TEST_F(WindowTest, MachineListingPutsALinkedFolderWithTheFoldersAndEntersIt) {
+    ASSERT_TRUE(QDir(server->root()).mkdir("real"));
+    writeFile(remote("real/inner.txt"), "x");
+    writeFile(remote("a;b  c"), "y");
+    ASSERT_TRUE(QFile::link(remote("real"), remote("linked")));
+    connectToServer();
+    EXPECT_GE(seenAt("MLSD"), 0);
+    EXPECT_EQ(items(form->LbDirRemote), (QStringList{"..", "linked", "real"}));
+    EXPECT_EQ(items(form->LbFileRemote), (QStringList{"a;b  c"}));
+    doubleClickItem(form->LbDirRemote, "linked");
+    EXPECT_EQ(form->EditCurrentDir->text(), "/linked");
+    EXPECT_EQ(items(form->LbFileRemote), (QStringList{"inner.txt"}));
+    EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("\n").toStdString();
 }
 
 TEST_F(WindowTest, DoubleClickChangesIntoAFolderAndBackUpThroughDotDot) {
