@@ -249,6 +249,7 @@ void FtpClient::connectHost() {
     binary_ = false;
     epsvRefused_ = false;
     machineListings_ = false;
+    sizeFeature_ = false;
     outstanding_ = 0;
     serverType_.clear();
     closeReason_.clear();
@@ -340,6 +341,7 @@ void FtpClient::learnServer(quint64 generation) {
     send("FEAT");
     reply = readReply(generation);
     machineListings_ = reply.positive() && featureListed(reply, "MLST");
+    sizeFeature_ = reply.positive() && featureListed(reply, "SIZE");
     if (reply.positive() && featuresListUtf8(reply)) {
         codec_ = NameCodec(true);
         // Some servers switch to UTF-8 only when asked; a refusal changes nothing.

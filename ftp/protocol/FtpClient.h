@@ -187,6 +187,7 @@ class FtpClient : public QObject {
     bool passive_ = false;
     bool epsvRefused_ = false;
     bool machineListings_ = false;
+    bool sizeFeature_ = false;  // FEAT listed SIZE: a download without a stated size asks for it
     bool binary_ = false;
     int timeoutMs_ = 60000;
     QString serverType_;

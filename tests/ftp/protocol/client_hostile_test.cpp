@@ -103,31 +103,35 @@ TEST(HostileServer, DownloadFromAServerThatStopsKeepsTheLocalFile) {
 
 // The server announces the size, sends half of it and says 226: a failed download that names
 // both counts, keeps the old local file and leaves no temporary file behind.
+// Without a size in the reply to RETR, the reply to SIZE gives the count to compare with.
 TEST(HostileServer, ShortDownloadEndingWith226Fails) {
-    FtpTestServer server({"--short-retr"});
-    ASSERT_TRUE(server.started());
-    writeFile(server.rootFile("f"), patternBytes(100000, 7));
-    QTemporaryDir local;
-    writeFile(local.filePath("f"), "local");
-    for (bool passive : {false, true}) {
-        FtpClient client;
-        setUp(client, server, passive, 5000);
-        EventLog log(client);
-        client.connectHost();
-        try {
-            client.download("f", local.filePath("f"));
-            ADD_FAILURE() << "short download reported as complete";
-        } catch (const FtpError& e) {
-            const std::string what = e.what();
-            EXPECT_NE(what.find("50000"), std::string::npos) << what;
-            EXPECT_NE(what.find("100000"), std::string::npos) << what;
+    for (const QStringList& args :
+         {QStringList{"--short-retr"}, QStringList{"--short-retr", "--no-size"}})
+        for (bool passive : {false, true}) {
+            SCOPED_TRACE(args.join(' ').toStdString() + (passive ? " passive" : " active"));
+            FtpTestServer server(args);
+            ASSERT_TRUE(server.started());
+            writeFile(server.rootFile("f"), patternBytes(100000, 7));
+            QTemporaryDir local;
+            writeFile(local.filePath("f"), "local");
+            FtpClient client;
+            setUp(client, server, passive, 5000);
+            EventLog log(client);
+            client.connectHost();
+            try {
+                client.download("f", local.filePath("f"));
+                ADD_FAILURE() << "short download reported as complete";
+            } catch (const FtpError& e) {
+                const std::string what = e.what();
+                EXPECT_NE(what.find("50000"), std::string::npos) << what;
+                EXPECT_NE(what.find("100000"), std::string::npos) << what;
+            }
+            EXPECT_TRUE(log.events.contains("failure:" + QString::number(int(CmdType::Download))));
+            EXPECT_FALSE(log.events.contains("success:" + QString::number(int(CmdType::Download))));
+            EXPECT_EQ(readAll(local.filePath("f")), "local");
+            EXPECT_EQ(QDir(local.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+            EXPECT_TRUE(client.isConnected());  // the connection itself is fine
         }
-        EXPECT_TRUE(log.events.contains("failure:" + QString::number(int(CmdType::Download))));
-        EXPECT_FALSE(log.events.contains("success:" + QString::number(int(CmdType::Download))));
-        EXPECT_EQ(readAll(local.filePath("f")), "local");
-        EXPECT_EQ(QDir(local.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-        EXPECT_TRUE(client.isConnected());  // the connection itself is fine
-    }
 }
 
 TEST(HostileServer, ListingRefusedBeforeTheDataMoves) {
