@@ -260,32 +260,27 @@ int main(int argc, char** argv) {
             client.setPassive(passive);
             form.NMFTP1->setPassive(passive);
             const QStringList curlMode = passive ? QStringList{} : QStringList{"--ftp-port", "-"};
-            const QString lftpMode = QStringLiteral(
-                                         "set ftp:ssl-allow no; set xfer:clobber on; "
-                                         "set ftp:passive-mode %1; ")
-                                         .arg(passive ? "on" : "off");
+            // lftp runs one command in the remote folder, in this mode, without TLS.
+            const auto lftp = [&](const QString& command) {
+                return runTool("lftp",
+                               {"-u", user + "," + kPassword, "-e",
+                                QStringLiteral("set ftp:ssl-allow no; set xfer:clobber on; "
+                                               "set ftp:passive-mode %1; %2; bye")
+                                    .arg(passive ? "on" : "off", command),
+                                "ftp://127.0.0.1:" + QString::number(server.port) + "/" + folder});
+            };
             // Rounds alternate the movers; the median of each evens out a busy machine.
             std::vector<qint64> up[4], down[4];
             for (int round = 0; round < kRounds; ++round) {
                 up[0].push_back(runTool(
                     "curl", QStringList{"-s", "-S", "-T", source, url + "curl.bin"} + curlMode));
-                if (haveLftp)
-                    up[1].push_back(runTool(
-                        "lftp",
-                        {"-u", user + "," + kPassword, "-e",
-                         lftpMode + "put " + source + " -o lftp.bin; bye",
-                         "ftp://127.0.0.1:" + QString::number(server.port) + "/" + folder}));
+                if (haveLftp) up[1].push_back(lftp("put " + source + " -o lftp.bin"));
                 up[2].push_back(timeMs([&] { client.upload(source, "ours.bin"); }));
                 up[3].push_back(windowUpload(form, "window.bin", local));
                 down[0].push_back(runTool(
                     "curl", QStringList{"-s", "-S", "-o", local + "/curl.bin", url + "ours.bin"} +
                                 curlMode));
-                if (haveLftp)
-                    down[1].push_back(runTool(
-                        "lftp",
-                        {"-u", user + "," + kPassword, "-e",
-                         lftpMode + "get ours.bin -o " + local + "/lftp.bin; bye",
-                         "ftp://127.0.0.1:" + QString::number(server.port) + "/" + folder}));
+                if (haveLftp) down[1].push_back(lftp("get ours.bin -o " + local + "/lftp.bin"));
                 down[2].push_back(
                     timeMs([&] { client.download("ours.bin", local + "/ours.bin"); }));
                 down[3].push_back(windowDownload(form, "window.bin", local));
