@@ -269,21 +269,33 @@ int main(int argc, char** argv) {
                                     .arg(passive ? "on" : "off", command),
                                 "ftp://127.0.0.1:" + QString::number(server.port) + "/" + folder});
             };
+            // Every mover downloads the same file, each into a folder or name of its own.
+            const QString windowLocal = work.filePath("window-local");
+            QDir().mkpath(windowLocal);
             // Rounds alternate the movers; the median of each evens out a busy machine.
             std::vector<qint64> up[4], down[4];
+            // Each mover starts with no other mover's data still waiting to be written to disk
+            // (curl and lftp leave theirs to the system; a download of ours is flushed by the
+            // time it completes, which its time includes).
+            const auto settled = [](qint64 ms) {
+                ::sync();
+                return ms;
+            };
+            ::sync();
             for (int round = 0; round < kRounds; ++round) {
-                up[0].push_back(runTool(
-                    "curl", QStringList{"-s", "-S", "-T", source, url + "curl.bin"} + curlMode));
-                if (haveLftp) up[1].push_back(lftp("put " + source + " -o lftp.bin"));
-                up[2].push_back(timeMs([&] { client.upload(source, "ours.bin"); }));
-                up[3].push_back(windowUpload(form, "window.bin", local));
-                down[0].push_back(runTool(
+                up[0].push_back(settled(runTool(
+                    "curl", QStringList{"-s", "-S", "-T", source, url + "curl.bin"} + curlMode)));
+                if (haveLftp) up[1].push_back(settled(lftp("put " + source + " -o lftp.bin")));
+                up[2].push_back(settled(timeMs([&] { client.upload(source, "ours.bin"); })));
+                up[3].push_back(settled(windowUpload(form, "window.bin", local)));
+                down[0].push_back(settled(runTool(
                     "curl", QStringList{"-s", "-S", "-o", local + "/curl.bin", url + "ours.bin"} +
-                                curlMode));
-                if (haveLftp) down[1].push_back(lftp("get ours.bin -o " + local + "/lftp.bin"));
+                                curlMode)));
+                if (haveLftp)
+                    down[1].push_back(settled(lftp("get ours.bin -o " + local + "/lftp.bin")));
                 down[2].push_back(
-                    timeMs([&] { client.download("ours.bin", local + "/ours.bin"); }));
-                down[3].push_back(windowDownload(form, "window.bin", local));
+                    settled(timeMs([&] { client.download("ours.bin", local + "/ours.bin"); })));
+                down[3].push_back(settled(windowDownload(form, "ours.bin", windowLocal)));
             }
             report("upload", passive, size, up);
             report("download", passive, size, down);
