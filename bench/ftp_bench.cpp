@@ -1,13 +1,21 @@
-// FTP benchmark: upload and download of a large file over 127.0.0.1 with FtpClient and with
-// curl against the same pyftpdlib server in the same run, and parsing a 20,000-line listing.
-// Usage: ftp_bench [--size-mb N] [--dir FOLDER]
-#include <QCoreApplication>
+// FTP benchmark: upload and download of a large file over 127.0.0.1 with FtpClient, with the
+// window's own upload and download commands (driven in-process, offscreen) and with curl
+// against the same pyftpdlib server in the same run, and parsing a 20,000-line listing.
+// Usage: ftp_bench [--size-mb N] [--dir FOLDER] [--server pyftpdlib|vsftpd]
+#include <unistd.h>
+
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -15,6 +23,8 @@
 
 #include "ftp/protocol/FtpClient.h"
 #include "ftp/protocol/FtpListing.h"
+#include "ftp/window/cftp.h"
+#include "platform/ui/FileControls.h"
 
 namespace {
 
@@ -39,6 +49,45 @@ bool startServer(Server& s, const QString& root) {
     return s.port != 0;
 }
 
+// vsftpd (as root: anonymous login, uploads into "up", owned by its "ftp" user) on a free port
+// of 127.0.0.1, with its configuration written into work.
+bool startVsftpd(Server& s, const QString& work, const QString& root) {
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 0)) return false;
+        s.port = probe.serverPort();
+    }
+    const QString empty = work + "/vsftpd-empty";
+    QDir().mkpath(empty);
+    QDir().mkpath(root + "/up");
+    QProcess::execute("chown", {"ftp", root + "/up"});
+    QFile conf(work + "/vsftpd.conf");
+    if (!conf.open(QIODevice::WriteOnly)) return false;
+    conf.write(QStringLiteral("listen=YES\nlisten_ipv6=NO\nlisten_address=127.0.0.1\n"
+                              "listen_port=%1\nbackground=NO\nanonymous_enable=YES\n"
+                              "anon_root=%2\nno_anon_password=YES\nwrite_enable=YES\n"
+                              "anon_upload_enable=YES\nanon_other_write_enable=YES\n"
+                              "anon_umask=022\nlocal_enable=NO\nftp_username=ftp\n"
+                              "nopriv_user=nobody\nsecure_chroot_dir=%3\nseccomp_sandbox=NO\n"
+                              "pasv_enable=YES\nport_enable=YES\nconnect_from_port_20=NO\n"
+                              "xferlog_enable=NO\n")
+                   .arg(s.port)
+                   .arg(root, empty)
+                   .toUtf8());
+    conf.close();
+    s.process.setProcessChannelMode(QProcess::ForwardedChannels);
+    s.process.start(QStringLiteral("/usr/sbin/vsftpd"), {conf.fileName()});
+    if (!s.process.waitForStarted(10000)) return false;
+    // Ready once it takes connections.
+    for (int i = 0; i < 100; ++i) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, s.port);
+        if (probe.waitForConnected(100)) return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
 bool makeFile(const QString& path, qint64 size) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;
@@ -55,24 +104,24 @@ double mbPerSecond(qint64 bytes, qint64 ms) {
                   : 0.0;
 }
 
-// Runs curl and returns the milliseconds it took, or -1 when it failed.
-qint64 runCurl(const QStringList& args) {
-    QProcess curl;
+// Runs a command-line client and returns the milliseconds it took, or -1 when it failed.
+qint64 runTool(const char* program, const QStringList& args) {
+    QProcess tool;
     QElapsedTimer t;
     t.start();
-    curl.start(QStringLiteral("curl"), args);
-    if (!curl.waitForFinished(600000) || curl.exitCode() != 0) {
-        std::fprintf(stderr, "curl failed: %s\n", curl.readAllStandardError().constData());
+    tool.start(QString::fromLatin1(program), args);
+    if (!tool.waitForFinished(600000) || tool.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed: %s\n", program, tool.readAllStandardError().constData());
         return -1;
     }
     return t.elapsed();
 }
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 3;  // at least three alternating rounds
 
 qint64 median(std::vector<qint64> v) {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return v[v.size() / 2];  // a failed run (-1) sorts first
 }
 
 template <typename F>
@@ -83,12 +132,42 @@ qint64 timeMs(F&& f) {
     return t.elapsed();
 }
 
-void report(const char* what, qint64 bytes, qint64 oursMs, qint64 curlMs) {
-    const double ours = mbPerSecond(bytes, oursMs);
-    const double peer = curlMs > 0 ? mbPerSecond(bytes, curlMs) : 0.0;
-    std::printf("%-9s FtpClient %8.1f MB/s (%6lld ms)   curl %8.1f MB/s (%6lld ms)   ratio %.2f\n",
-                what, ours, static_cast<long long>(oursMs), peer, static_cast<long long>(curlMs),
-                peer > 0 ? ours / peer : 0.0);
+// One line per direction and mode: each mover's median, and ours against curl.
+void report(const char* what, bool passive, qint64 bytes, const std::vector<qint64> (&runs)[4]) {
+    const char* names[4] = {"curl", "lftp", "FtpClient", "window"};
+    double rate[4] = {};
+    std::printf("%-8s %-7s", what, passive ? "passive" : "active");
+    for (int i = 0; i < 4; ++i) {
+        if (runs[i].empty() || median(runs[i]) < 0) {
+            std::printf("  %s -", names[i]);
+            continue;
+        }
+        rate[i] = mbPerSecond(bytes, median(runs[i]));
+        std::printf("  %s %7.1f", names[i], rate[i]);
+    }
+    std::printf(" MB/s   FtpClient/curl %.2f (target 1.0)  window/curl %.2f (target 0.95)\n",
+                rate[0] > 0 ? rate[2] / rate[0] : 0.0, rate[0] > 0 ? rate[3] / rate[0] : 0.0);
+}
+
+void selectOnly(QListWidget* list, const QString& name) {
+    list->clearSelection();
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text() == name) list->item(row)->setSelected(true);
+}
+
+// The window's download of name from the remote folder into folder, as "<----" runs it.
+qint64 windowDownload(sorxfer::TForm1& form, const QString& name, const QString& folder) {
+    form.DirectoryListBox1->setDirectory(folder);
+    selectOnly(form.LbFileRemote, name);
+    return timeMs([&] { form.btnXferRemoteClick(); });
+}
+
+// The window's upload of name from folder, as "---->" runs it (with its closing listing).
+qint64 windowUpload(sorxfer::TForm1& form, const QString& name, const QString& folder) {
+    form.DirectoryListBox1->setDirectory(folder);
+    form.FileListBox1->reread();
+    selectOnly(form.FileListBox1, name);
+    return timeMs([&] { form.BtnXferLocalClick(); });
 }
 
 void listingBenchmark() {
@@ -112,14 +191,22 @@ void listingBenchmark() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The window runs offscreen unless a display is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     qint64 sizeMb = 512;
     QString base = QDir::tempPath();
+    // vsftpd where it can run (as root), pyftpdlib elsewhere.
+    QString serverName = ::getuid() == 0 && QFileInfo::exists("/usr/sbin/vsftpd")
+                             ? QStringLiteral("vsftpd")
+                             : QStringLiteral("pyftpdlib");
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == "--size-mb") sizeMb = args[i + 1].toLongLong();
         if (args[i] == "--dir") base = args[i + 1];
+        if (args[i] == "--server") serverName = args[i + 1];
     }
+    const bool vsftpd = serverName == "vsftpd";
     listingBenchmark();
 
     // Big files live on disk in a temporary folder that is removed at the end.
@@ -133,52 +220,94 @@ int main(int argc, char** argv) {
     const QString source = local + "/source.bin";
     if (!makeFile(source, size)) return 1;
 
+    // vsftpd takes anonymous logins and uploads into "up"; pyftpdlib its one user at its root.
     Server server;
-    if (!startServer(server, root)) {
-        std::fprintf(stderr, "cannot start the FTP server (%s)\n", WF_PYTHON);
+    if (!(vsftpd ? startVsftpd(server, work.path(), root) : startServer(server, root))) {
+        std::fprintf(stderr, "cannot start the FTP server %s\n", qPrintable(serverName));
         return 1;
     }
-    const QString url =
-        QStringLiteral("ftp://%1:%2@127.0.0.1:%3/").arg(kUser, kPassword).arg(server.port);
-    std::printf(
-        "%lld MB over 127.0.0.1, pyftpdlib server, passive mode for both clients, median of 3\n",
-        static_cast<long long>(sizeMb));
+    const QString user = vsftpd ? QStringLiteral("anonymous") : kUser;
+    const QString folder = vsftpd ? QStringLiteral("up") : QString();
+    const QString remote = vsftpd ? root + "/up" : root;
+    const QString url = QStringLiteral("ftp://%1:%2@127.0.0.1:%3/%4")
+                            .arg(user, kPassword)
+                            .arg(server.port)
+                            .arg(vsftpd ? "up/" : "");
+    std::printf("%lld MB over 127.0.0.1, %s server, median of 3 alternating rounds\n",
+                static_cast<long long>(sizeMb), qPrintable(serverName));
 
+    // The four movers of one transfer: curl, lftp, FtpClient alone and the window's commands.
     sorxfer::FtpClient client;
-    client.setHost("127.0.0.1:" + QString::number(server.port));
-    client.setUserID(kUser);
-    client.setPassword(kPassword);
-    client.setPassive(true);
+    sorxfer::TForm1 form(work.path() + "/");
+    form.show();
+    for (sorxfer::FtpClient* c : {&client, form.NMFTP1}) {
+        c->setHost("127.0.0.1:" + QString::number(server.port));
+        c->setUserID(user);
+        c->setPassword(kPassword);
+    }
+    const bool haveLftp = !QStandardPaths::findExecutable("lftp").isEmpty();
     int status = 0;
     try {
         client.connectHost();
-        client.setBinaryMode();
-        // Rounds alternate the two clients; the median of each evens out a busy machine.
-        std::vector<qint64> upOurs, upCurl, downOurs, downCurl;
-        for (int round = 0; round < kRounds; ++round) {
-            upOurs.push_back(timeMs([&] { client.upload(source, "ours.bin"); }));
-            upCurl.push_back(runCurl({"-s", "-S", "-T", source, url + "curl.bin"}));
-            QFile::remove(root + "/curl.bin");
-            downOurs.push_back(timeMs([&] { client.download("ours.bin", local + "/ours.bin"); }));
-            downCurl.push_back(runCurl({"-s", "-S", "-o", local + "/curl.bin", url + "ours.bin"}));
-            QFile::remove(local + "/curl.bin");
+        form.NMFTP1->connectHost();
+        if (vsftpd) {
+            client.changeDirectory(folder);
+            form.NMFTP1->changeDirectory(folder);
+            form.ReadRemoteDirectory();
         }
-        report("upload", size, median(upOurs), median(upCurl));
-        report("download", size, median(downOurs), median(downCurl));
-        if (QFileInfo(local + "/ours.bin").size() != size ||
-            QFileInfo(root + "/ours.bin").size() != size) {
-            std::fprintf(stderr, "size mismatch after the transfers\n");
-            status = 1;
+        QFile::copy(source, local + "/window.bin");
+        for (const bool passive : {false, true}) {
+            client.setPassive(passive);
+            form.NMFTP1->setPassive(passive);
+            const QStringList curlMode = passive ? QStringList{} : QStringList{"--ftp-port", "-"};
+            // lftp runs one command in the remote folder, in this mode, without TLS.
+            const auto lftp = [&](const QString& command) {
+                return runTool("lftp",
+                               {"-u", user + "," + kPassword, "-e",
+                                QStringLiteral("set ftp:ssl-allow no; set xfer:clobber on; "
+                                               "set ftp:passive-mode %1; %2; bye")
+                                    .arg(passive ? "on" : "off", command),
+                                "ftp://127.0.0.1:" + QString::number(server.port) + "/" + folder});
+            };
+            // Every mover downloads the same file, each into a folder or name of its own.
+            const QString windowLocal = work.filePath("window-local");
+            QDir().mkpath(windowLocal);
+            // Rounds alternate the movers; the median of each evens out a busy machine.
+            std::vector<qint64> up[4], down[4];
+            // Each mover starts with no other mover's data still waiting to be written to disk
+            // (curl and lftp leave theirs to the system; a download of ours is flushed by the
+            // time it completes, which its time includes).
+            const auto settled = [](qint64 ms) {
+                ::sync();
+                return ms;
+            };
+            ::sync();
+            for (int round = 0; round < kRounds; ++round) {
+                up[0].push_back(settled(runTool(
+                    "curl", QStringList{"-s", "-S", "-T", source, url + "curl.bin"} + curlMode)));
+                if (haveLftp) up[1].push_back(settled(lftp("put " + source + " -o lftp.bin")));
+                up[2].push_back(settled(timeMs([&] { client.upload(source, "ours.bin"); })));
+                up[3].push_back(settled(windowUpload(form, "window.bin", local)));
+                down[0].push_back(settled(runTool(
+                    "curl", QStringList{"-s", "-S", "-o", local + "/curl.bin", url + "ours.bin"} +
+                                curlMode)));
+                if (haveLftp)
+                    down[1].push_back(settled(lftp("get ours.bin -o " + local + "/lftp.bin")));
+                down[2].push_back(
+                    settled(timeMs([&] { client.download("ours.bin", local + "/ours.bin"); })));
+                down[3].push_back(settled(windowDownload(form, "ours.bin", windowLocal)));
+            }
+            report("upload", passive, size, up);
+            report("download", passive, size, down);
+            if (QFileInfo(local + "/ours.bin").size() != size ||
+                QFileInfo(remote + "/ours.bin").size() != size ||
+                QFileInfo(remote + "/window.bin").size() != size) {
+                std::fprintf(stderr, "size mismatch after the transfers\n");
+                status = 1;
+            }
         }
-        client.setPassive(false);
         client.disconnectHost();
-        client.connectHost();
-        QFile::remove(local + "/ours.bin");
-        const qint64 downActive = timeMs([&] { client.download("ours.bin", local + "/ours.bin"); });
-        const qint64 upActive = timeMs([&] { client.upload(source, "ours2.bin"); });
-        std::printf("active    FtpClient download %.1f MB/s, upload %.1f MB/s\n",
-                    mbPerSecond(size, downActive), mbPerSecond(size, upActive));
-        client.disconnectHost();
+        form.NMFTP1->disconnectHost();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "FTP error: %s\n", e.what());
         status = 1;

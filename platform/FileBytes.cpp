@@ -105,7 +105,7 @@ std::optional<std::string> readFileBytes(const std::string& path, int* errorNumb
 }
 
 bool writeFileAtomically(const std::string& path, const char* data, std::size_t size,
-                         int* errorNumber) {
+                         int* errorNumber, FileAccess access) {
     const std::string target = replacedPath(path);
     std::string tempName = folderOf(target) + "/." + nameOf(target) + ".XXXXXX";
 
@@ -134,6 +134,7 @@ bool writeFileAtomically(const std::string& path, const char* data, std::size_t 
         ::umask(mask);
         if (::fchmod(fd.get(), 0666 & ~mask) != 0) return fail(errno);
     }
+    if (access == FileAccess::OwnerOnly && ::fchmod(fd.get(), 0600) != 0) return fail(errno);
     if (!writeAll(fd.get(), data, size)) return fail(errno);
     if (::fsync(fd.get()) != 0) return fail(errno);
     if (fd.close() != 0) return fail(errno);
@@ -144,8 +145,9 @@ bool writeFileAtomically(const std::string& path, const char* data, std::size_t 
     return true;
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& bytes, int* errorNumber) {
-    return writeFileAtomically(path, bytes.data(), bytes.size(), errorNumber);
+bool writeFileAtomically(const std::string& path, const std::string& bytes, int* errorNumber,
+                         FileAccess access) {
+    return writeFileAtomically(path, bytes.data(), bytes.size(), errorNumber, access);
 }
 
 }  // namespace wf

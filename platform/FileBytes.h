@@ -11,13 +11,20 @@ namespace wf {
 // errorNumber, when given, receives the system's reason (errno).
 std::optional<std::string> readFileBytes(const std::string& path, int* errorNumber = nullptr);
 
+// Who may read a file that a write creates or replaces.
+enum class FileAccess {
+    Kept,       // an existing file keeps its mode; a new one gets the usual mode (umask)
+    OwnerOnly,  // 0600 on every write, whatever the file had: for files that hold a password
+};
+
 // Replaces the file with bytes through a temporary file in the same folder that is renamed over
 // it only when complete, so a failed write leaves the old file as it was. An existing file keeps
 // its permissions (and owner, where allowed); a symbolic link keeps pointing at its target,
 // which is what gets replaced. Returns false, with errno's reason in errorNumber, on failure.
+// access OwnerOnly overrides the kept or usual mode.
 bool writeFileAtomically(const std::string& path, const char* data, std::size_t size,
-                         int* errorNumber = nullptr);
+                         int* errorNumber = nullptr, FileAccess access = FileAccess::Kept);
 bool writeFileAtomically(const std::string& path, const std::string& bytes,
-                         int* errorNumber = nullptr);
+                         int* errorNumber = nullptr, FileAccess access = FileAccess::Kept);
 
 }  // namespace wf

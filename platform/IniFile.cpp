@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace wf {
@@ -174,10 +175,17 @@ IniDocument documentForChange(const std::string& path) {
     return IniDocument(bytes.value_or(std::string()));
 }
 
-void commit(const std::string& path, const IniDocument& doc) {
+void commit(const std::string& path, const IniDocument& doc, FileAccess access) {
     // The rename would get past a read-only file; the system's own rule holds instead.
     if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) failWrite(path);
-    if (!writeFileAtomically(path, doc.bytes())) failWrite(path);
+    if (!writeFileAtomically(path, doc.bytes(), nullptr, access)) failWrite(path);
+}
+
+// Whether a file that is not to be changed must still be written to take the mode it asks for.
+bool wrongAccess(const std::string& path, FileAccess access) {
+    struct stat st {};
+    return access == FileAccess::OwnerOnly && ::stat(path.c_str(), &st) == 0 &&
+           (st.st_mode & 07777) != 0600;
 }
 
 // The document of a file for reading: a missing or unreadable file reads as empty.
@@ -187,7 +195,7 @@ IniDocument readDocument(const std::string& path) {
 
 }  // namespace
 
-IniFile::IniFile(std::string path) : path_(std::move(path)) {}
+IniFile::IniFile(std::string path, FileAccess access) : path_(std::move(path)), access_(access) {}
 
 std::string IniFile::readString(const std::string& section, const std::string& key,
                                 const std::string& defaultValue) const {
@@ -231,11 +239,11 @@ void IniFile::writeString(const std::string& section, const std::string& key,
     if (!storableSection(s) || !storableKey(k) || hasLineBreak(value)) failWrite(path_);
     IniDocument doc = documentForChange(path_);
     if (const std::size_t line = doc.findKey(s, k); line != npos) {
-        if (!doc.replaceValue(line, value)) return;
+        if (!doc.replaceValue(line, value) && !wrongAccess(path_, access_)) return;
     } else {
         doc.addKey(s, k, value);
     }
-    commit(path_, doc);
+    commit(path_, doc, access_);
 }
 
 void IniFile::writeInteger(const std::string& section, const std::string& key, int value) {
@@ -244,7 +252,8 @@ void IniFile::writeInteger(const std::string& section, const std::string& key, i
 
 void IniFile::eraseSection(const std::string& section) {
     IniDocument doc = documentForChange(path_);
-    if (doc.eraseSections(trimBlanks(section))) commit(path_, doc);
+    if (doc.eraseSections(trimBlanks(section)) || wrongAccess(path_, access_))
+        commit(path_, doc, access_);
 }
 
 }  // namespace wf

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileBytes.h"
+
 namespace wf {
 
 // The file is read again for every call, so several IniFile objects (or programs) on one path
@@ -23,8 +25,9 @@ namespace wf {
 // stripped. An empty section name is an ordinary name, written as "[]".
 class IniFile {
 public:
-    // Nothing is read until asked; a missing file reads as empty. path is UTF-8.
-    explicit IniFile(std::string path);
+    // Nothing is read until asked; a missing file reads as empty. path is UTF-8. access says
+    // who may read the file after each write (OwnerOnly for files that hold a password).
+    explicit IniFile(std::string path, FileAccess access = FileAccess::Kept);
 
     const std::string& path() const { return path_; }
 
@@ -39,7 +42,7 @@ public:
     bool keyExists(const std::string& section, const std::string& key) const;
 
     // These change the file on disk before they return (a call that changes nothing does not
-    // write). A write the system refuses throws wf::Error("Unable to write to " + full path);
+    // write, except to give an OwnerOnly file that mode). A write the system refuses throws wf::Error("Unable to write to " + full path);
     // so does a name or value the format cannot hold: a line break anywhere, "]" in a section
     // name, "=" in a key or a key that is empty or begins with ";" or "[". An existing file that
     // cannot be read is never overwritten (the same error), so its content is not lost.
@@ -50,6 +53,7 @@ public:
 
 private:
     std::string path_;
+    FileAccess access_;
 };
 
 }  // namespace wf

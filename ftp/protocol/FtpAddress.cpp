@@ -34,11 +34,13 @@ bool isHostName(std::string_view s) {
     });
 }
 
-// Hex digits, colons, and dots for an embedded IPv4 tail; "%zone" allowed at the end.
+// Hex digits, colons, and dots for an embedded IPv4 tail; "%zone" allowed at the end, the zone
+// being an interface name or number: letters, digits, "-", "_" and ".". Anything else (blanks,
+// line breaks, control characters) would reach the name lookup.
 bool isIpv6(std::string_view s) {
     const std::size_t pct = s.find('%');
     std::string_view addr = s.substr(0, pct);
-    if (pct != std::string_view::npos && pct + 1 >= s.size()) return false;
+    if (pct != std::string_view::npos && !isHostName(s.substr(pct + 1))) return false;
     if (addr.size() < 2 || std::count(addr.begin(), addr.end(), ':') < 2) return false;
     return std::all_of(addr.begin(), addr.end(),
                        [](char c) { return isHex(c) || c == ':' || c == '.'; });

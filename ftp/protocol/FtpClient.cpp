@@ -47,6 +47,7 @@ FtpClient::State FtpClient::stateAwaiting(const QByteArray& command) {
         {"TYPE", State::AwaitingType},     {"EPSV", State::AwaitingEpsv},
         {"PASV", State::AwaitingPasv},     {"EPRT", State::AwaitingEprt},
         {"PORT", State::AwaitingPort},     {"LIST", State::AwaitingList},
+        {"MLSD", State::AwaitingList},
         {"RETR", State::AwaitingRetr},     {"STOR", State::AwaitingStor},
         {"ABOR", State::AwaitingAbor},     {"QUIT", State::AwaitingQuit},
     };
@@ -247,16 +248,18 @@ void FtpClient::connectHost() {
     codec_ = NameCodec(false);
     binary_ = false;
     epsvRefused_ = false;
+    machineListings_ = false;
+    sizeFeature_ = false;
     outstanding_ = 0;
     serverType_.clear();
     closeReason_.clear();
     const quint64 generation = abortGeneration_;
 
-    auto failConnect = [this](const QString& message) {
+    auto failConnect = [this](const QString& message, R reason = R::Connect) {
         control_->abort();
         setState(State::Disconnected);
         emit onConnectionFailed();
-        throw FtpError(R::Connect, message);
+        throw FtpError(reason, message);
     };
 
     setState(State::Connecting);
@@ -268,7 +271,8 @@ void FtpClient::connectHost() {
         },
         timeoutMs_, generation);
     if (end == WaitEnd::Timeout) failConnect(QStringLiteral("Connection Timed out"));
-    if (end == WaitEnd::Aborted) failConnect(QStringLiteral("Connection Canceled"));
+    // A cancelled attempt keeps its own reason, so that the caller can tell it from a failure.
+    if (end == WaitEnd::Aborted) failConnect(QStringLiteral("Connection Canceled"), R::Aborted);
     if (control_->state() != QAbstractSocket::ConnectedState) {
         if (control_->error() == QAbstractSocket::HostNotFoundError) {
             control_->abort();
@@ -303,7 +307,8 @@ void FtpClient::connectHost() {
         }
         closeControl(message, e.reason());
         if (connectionFailed) emit onConnectionFailed();
-        throw FtpError(connectionFailed ? R::Connect : e.reason(), message);
+        const bool cancelled = e.reason() == R::Aborted;
+        throw FtpError(connectionFailed && !cancelled ? R::Connect : e.reason(), message);
     }
     setState(State::Ready);
     try {
@@ -335,6 +340,8 @@ void FtpClient::learnServer(quint64 generation) {
             text(reply.lastLine().substr(std::min<std::size_t>(4, reply.lastLine().size())));
     send("FEAT");
     reply = readReply(generation);
+    machineListings_ = reply.positive() && featureListed(reply, "MLST");
+    sizeFeature_ = reply.positive() && featureListed(reply, "SIZE");
     if (reply.positive() && featuresListUtf8(reply)) {
         codec_ = NameCodec(true);
         // Some servers switch to UTF-8 only when asked; a refusal changes nothing.

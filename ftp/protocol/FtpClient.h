@@ -97,6 +97,8 @@ class FtpClient : public QObject {
     bool isConnected() const;
     QString serverType() const { return serverType_; }  // the SYST reply line
     bool utf8Names() const { return codec_.utf8(); }    // the server listed UTF8 in FEAT
+    // The server listed MLST in FEAT: listings use MLSD (exact types and names), not LIST.
+    bool machineListings() const { return machineListings_; }
 
     // --- operations ---
     // Connects and logs in, learns the server type (SYST) and name encoding (FEAT); onConnect
@@ -110,7 +112,7 @@ class FtpClient : public QObject {
     void abort();
 
     QString currentDirectory();                                   // PWD
-    DirectoryList list();                                         // LIST
+    DirectoryList list();                                         // MLSD, else LIST
     void changeDirectory(const QString& name);                    // CWD
     void makeDirectory(const QString& name);                      // MKD
     void removeDirectory(const QString& name);                    // RMD
@@ -184,6 +186,8 @@ class FtpClient : public QObject {
     QString host_, user_, password_;
     bool passive_ = false;
     bool epsvRefused_ = false;
+    bool machineListings_ = false;
+    bool sizeFeature_ = false;  // FEAT listed SIZE: a download without a stated size asks for it
     bool binary_ = false;
     int timeoutMs_ = 60000;
     QString serverType_;

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QTcpSocket>
 #include <algorithm>
+#include <limits>
 
 #include "ftp/protocol/FtpAddress.h"
 #include "ftp/protocol/FtpClient.h"
@@ -15,6 +16,17 @@
 namespace sorxfer {
 
 namespace {
+// The number of a "213 12345" reply to SIZE; 0 when there is none.
+qint64 sizeReplyValue(const std::string& line) {
+    if (line.size() < 5) return 0;
+    qint64 v = 0;
+    for (std::size_t i = 4; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+        if (v > (std::numeric_limits<qint64>::max() - 9) / 10) return 0;
+        v = v * 10 + (line[i] - '0');
+    }
+    return v;
+}
+
 constexpr qint64 kProgressIntervalMs = 50;    // at most 20 progress events a second
 constexpr int kAbortDrainMs = 3000;           // how long the answers to ABOR may take
 constexpr qint64 kListingLimit = 64LL << 20;  // a listing larger than this is hostile
@@ -174,6 +186,22 @@ void FtpClient::runTransfer(Transfer& t) {
         throw FtpError(FtpError::Reason::Aborted, QStringLiteral("Transfer aborted"));
     }
     dataProgress(t, true);
+    // Without a size in RETR's reply the server is asked for it, so that a cut-off download
+    // still shows; a refused SIZE leaves nothing to compare with.
+    qint64 expected = bytesTotal_;
+    if (t.kind == CmdType::Download && expected == 0 && sizeFeature_) {
+        send("SIZE " + t.command.mid(5));
+        const FtpReply reply = readReply(generation);
+        if (reply.code == 213) expected = sizeReplyValue(reply.lastLine());
+    }
+    // A 226 after the data connection closed early still leaves the file cut short.
+    if (t.kind == CmdType::Download && expected > 0 && channel.transferred() < expected) {
+        emit onFailure(t.kind);
+        throw FtpError(FtpError::Reason::Protocol,
+                       QStringLiteral("Download incomplete: received %1 of %2 bytes")
+                           .arg(channel.transferred())
+                           .arg(expected));
+    }
     if (t.kind != CmdType::Upload)
         emit onStatus(QStringLiteral("Received %1 bytes").arg(channel.transferred()));
     if (t.complete) t.complete();
@@ -187,16 +215,18 @@ DirectoryList FtpClient::list() {
     buffer.open(QIODevice::WriteOnly);
     Transfer t;
     t.kind = CmdType::List;
-    t.command = "LIST";
+    t.command = machineListings_ ? "MLSD" : "LIST";
     t.sink = &buffer;
     t.limit = kListingLimit;
     runTransfer(t);
     DirectoryList out;
-    for (const ListingEntry& e :
-         parseListing(std::string_view(raw.constData(), static_cast<std::size_t>(raw.size())))) {
+    QList<QByteArray> names;
+    const std::string_view text(raw.constData(), static_cast<std::size_t>(raw.size()));
+    for (const ListingEntry& e : machineListings_ ? parseMlsd(text) : parseListing(text)) {
         out.attributes << QString::fromLatin1(printable(e.attribute));
-        out.names << codec_.decode(QByteArray::fromStdString(e.name));
+        names << QByteArray::fromStdString(e.name);
     }
+    out.names = codec_.decodeListing(names);
     return out;
 }
 

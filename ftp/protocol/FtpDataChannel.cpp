@@ -116,7 +116,7 @@ void FtpDataChannel::receiveAvailable() {
             fail(QStringLiteral("The server sent more data than expected"));
             return;
         }
-        if (sink_->write(block) != block.size()) {
+        if (!writeAll(block)) {
             fail(QStringLiteral("Cannot write the local file: ") + sink_->errorString());
             return;
         }
@@ -124,6 +124,18 @@ void FtpDataChannel::receiveAvailable() {
         moved = true;
     }
     if (moved) emit progress();
+}
+
+bool FtpDataChannel::writeAll(const QByteArray& block) {
+    // A full disk first shows as a short write with no error; writing the rest brings the
+    // system's reason ("No space left on device") into the device's error string.
+    qint64 done = 0;
+    while (done < block.size()) {
+        const qint64 n = sink_->write(block.constData() + done, block.size() - done);
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
 }
 
 void FtpDataChannel::sendMore() {

@@ -53,6 +53,7 @@ class FtpDataChannel : public QObject {
     void adopt(QTcpSocket* socket);
     void pump();
     void receiveAvailable();
+    bool writeAll(const QByteArray& block);
     void sendMore();
     void socketClosed();
     void fail(const QString& why);

@@ -1,4 +1,4 @@
-// Parsing of LIST output (Unix long form and DOS form).
+// Parsing of LIST output (Unix long form and DOS form) and of MLSD output.
 #include "ftp/protocol/FtpListing.h"
 
 #include <array>
@@ -135,17 +135,82 @@ bool parseListingLine(std::string_view line, ListingEntry& out) {
     return true;
 }
 
-std::vector<ListingEntry> parseListing(std::string_view text) {
+namespace {
+
+std::vector<ListingEntry> parseLines(std::string_view text,
+                                     bool (*parseLine)(std::string_view, ListingEntry&)) {
     std::vector<ListingEntry> out;
     ListingEntry e;
     while (!text.empty()) {
         const std::size_t lf = text.find('\n');
         const std::string_view line = text.substr(0, lf);
-        if (parseListingLine(line, e)) out.push_back(std::move(e));
+        if (parseLine(line, e)) out.push_back(std::move(e));
         if (lf == std::string_view::npos) break;
         text.remove_prefix(lf + 1);
     }
     return out;
+}
+
+std::string lowered(std::string_view s) {
+    std::string out;
+    for (char c : s) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// "rwxr-xr-x" from the octal unix.mode fact ("0755", "755"); dashes when it is not one.
+std::string permissions(std::string_view octal) {
+    std::string out(9, '-');
+    if (octal.empty() || octal.size() > 5) return out;
+    unsigned mode = 0;
+    for (char c : octal) {
+        if (c < '0' || c > '7') return std::string(9, '-');
+        mode = mode * 8 + static_cast<unsigned>(c - '0');
+    }
+    static constexpr char kLetters[] = "rwx";
+    for (int bit = 0; bit < 9; ++bit)
+        if (mode & (1u << (8 - bit))) out[static_cast<std::size_t>(bit)] = kLetters[bit % 3];
+    return out;
+}
+
+}  // namespace
+
+std::vector<ListingEntry> parseListing(std::string_view text) {
+    return parseLines(text, parseListingLine);
+}
+
+bool parseMlsdLine(std::string_view line, ListingEntry& out) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos || blank + 1 >= line.size()) return false;
+    std::string_view facts = line.substr(0, blank);
+    std::string type, mode;
+    while (!facts.empty()) {
+        const std::size_t semi = facts.find(';');
+        const std::string_view fact = facts.substr(0, semi);
+        const std::size_t eq = fact.find('=');
+        if (eq != std::string_view::npos) {
+            const std::string key = lowered(fact.substr(0, eq));
+            if (key == "type") type = lowered(fact.substr(eq + 1));
+            if (key == "unix.mode") mode = std::string(fact.substr(eq + 1));
+        }
+        if (semi == std::string_view::npos) break;
+        facts.remove_prefix(semi + 1);
+    }
+    if (type == "cdir" || type == "pdir") return false;
+    char kind = '?';
+    if (type == "dir")
+        kind = 'd';
+    else if (type == "file")
+        kind = '-';
+    else if (type.rfind("os.unix=slink", 0) == 0 || type.rfind("os.unix=symlink", 0) == 0)
+        kind = 'l';
+    out.attribute = kind + permissions(mode);
+    out.name = std::string(line.substr(blank + 1));
+    return true;
+}
+
+std::vector<ListingEntry> parseMlsd(std::string_view text) {
+    return parseLines(text, parseMlsdLine);
 }
 
 }  // namespace sorxfer

@@ -1,6 +1,10 @@
 // Name encoding per connection, and the checks on names.
 #include "ftp/protocol/FtpNames.h"
 
+#include <optional>
+
+#include "editor/document/Encoding.h"
+
 namespace sorxfer {
 
 namespace {
@@ -42,10 +46,38 @@ bool isEscape(char16_t c) {
     return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF;
 }
 
+bool validUtf8(const QByteArray& bytes) {
+    return wrenfold::isValidUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString fromCp1252(const QByteArray& bytes) {
+    QString out(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = QChar(wrenfold::cp1252ToUnicode(static_cast<unsigned char>(bytes[i])));
+    return out;
+}
+
+// The Windows-1252 bytes of text (an escape stands for its byte), or nothing when a character
+// has no place in that code page.
+std::optional<QByteArray> toCp1252(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (isEscape(c.unicode())) {
+            out += static_cast<char>(c.unicode() - kEscapeBase);
+            continue;
+        }
+        const std::optional<unsigned char> b = wrenfold::unicodeToCp1252(c.unicode());
+        if (!b) return std::nullopt;
+        out += static_cast<char>(*b);
+    }
+    return out;
+}
+
 }  // namespace
 
 QString NameCodec::decode(const QByteArray& bytes) const {
-    if (!utf8_) return QString::fromLatin1(bytes);
+    if (!utf8_) return validUtf8(bytes) ? QString::fromUtf8(bytes) : fromCp1252(bytes);
     QString out;
     out.reserve(bytes.size());
     qsizetype i = 0;
@@ -62,20 +94,31 @@ QString NameCodec::decode(const QByteArray& bytes) const {
     return out;
 }
 
+QStringList NameCodec::decodeListing(const QList<QByteArray>& names) {
+    listed_.clear();
+    legacyNames_ = false;
+    QStringList out;
+    out.reserve(names.size());
+    for (const QByteArray& bytes : names) {
+        if (!utf8_ && !validUtf8(bytes)) legacyNames_ = true;
+        out << decode(bytes);
+        listed_.insert(out.back(), bytes);
+    }
+    return out;
+}
+
 QByteArray NameCodec::encode(const QString& text) const {
-    // Latin-1 when every character fits; otherwise UTF-8, the best guess for text typed in
-    // characters a Latin-1 server cannot have sent.
-    bool latin1 = !utf8_;
-    if (latin1)
-        for (QChar c : text)
-            if (c.unicode() > 0xFF && !isEscape(c.unicode())) latin1 = false;
+    if (const auto it = listed_.constFind(text); it != listed_.constEnd()) return it.value();
+    // A server whose names are Windows-1252 gets typed names in it, as far as it can hold them.
+    if (!utf8_ && legacyNames_)
+        if (std::optional<QByteArray> bytes = toCp1252(text)) return *bytes;
     QByteArray out;
     out.reserve(text.size());
     qsizetype runStart = 0;
     auto flush = [&](qsizetype end) {
         if (end <= runStart) return;
         const QStringView run = QStringView(text).mid(runStart, end - runStart);
-        out += latin1 ? run.toLatin1() : run.toUtf8();
+        out += run.toUtf8();
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();

@@ -200,17 +200,24 @@ std::int64_t transferSize(std::string_view line) {
     return v;
 }
 
-bool featuresListUtf8(const FtpReply& reply) {
-    // Feature lines are the ones between the first and the last, each starting with a blank.
+bool featureListed(const FtpReply& reply, std::string_view feature) {
+    // Feature lines are the ones between the first and the last, each starting with a blank;
+    // the feature's name is the line's first word ("MLST type*;size*;").
     for (std::size_t i = 1; i + 1 < reply.lines.size(); ++i) {
         std::string_view l = reply.lines[i];
         while (!l.empty() && (l.front() == ' ' || l.front() == '\t')) l.remove_prefix(1);
-        while (!l.empty() && (l.back() == ' ' || l.back() == '\t')) l.remove_suffix(1);
-        if (l.size() == 4 && lower(l[0]) == 'u' && lower(l[1]) == 't' && lower(l[2]) == 'f' &&
-            l[3] == '8')
-            return true;
+        const std::size_t end = std::min(l.find(' '), l.find('\t'));
+        if (end != std::string_view::npos) l = l.substr(0, end);
+        if (l.size() != feature.size()) continue;
+        bool same = true;
+        for (std::size_t k = 0; k < l.size() && same; ++k) same = lower(l[k]) == lower(feature[k]);
+        if (same) return true;
     }
     return false;
+}
+
+bool featuresListUtf8(const FtpReply& reply) {
+    return featureListed(reply, "UTF8");
 }
 
 std::string printable(std::string_view line) {

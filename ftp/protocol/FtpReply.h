@@ -82,6 +82,8 @@ std::optional<std::uint16_t> epsvPort(std::string_view line);
 // letter case), as in "150 Opening data connection for f (1234 bytes)"; 0 without one.
 std::int64_t transferSize(std::string_view line);
 
+// Whether the lines of a FEAT reply list the feature (its name in any case).
+bool featureListed(const FtpReply& reply, std::string_view feature);
 // Whether the lines of a FEAT reply list the UTF8 feature.
 bool featuresListUtf8(const FtpReply& reply);
 

@@ -22,6 +22,11 @@ QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// Both files hold a password: only their owner may read them.
+wf::IniFile privateIni(const QString& path) {
+    return wf::IniFile(bytes(path), wf::FileAccess::OwnerOnly);
+}
+
 bool profileLess(const QString& a, const QString& b) {
     const int c = a.compare(b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a < b;
@@ -64,13 +69,13 @@ ConnectStore::ConnectStore(const QString& appDir)
 
 QStringList ConnectStore::profileNames() const {
     QStringList names;
-    for (const std::string& s : wf::IniFile(bytes(profilesPath_)).sections()) names << text(s);
+    for (const std::string& s : privateIni(profilesPath_).sections()) names << text(s);
     sortProfileNames(names);
     return names;
 }
 
 ConnectValues ConnectStore::loadProfile(const QString& name) const {
-    ConnectValues v = readValues(wf::IniFile(bytes(profilesPath_)), bytes(name));
+    ConnectValues v = readValues(privateIni(profilesPath_), bytes(name));
     v.profile = name;
     return v;
 }
@@ -78,23 +83,23 @@ ConnectValues ConnectStore::loadProfile(const QString& name) const {
 void ConnectStore::saveProfile(const ConnectValues& v) {
     if (v.profile.isEmpty())
         throw wf::Error("Type a profile name in \"Profile Name:\" to save the profile under.");
-    wf::IniFile ini(bytes(profilesPath_));
+    wf::IniFile ini = privateIni(profilesPath_);
     writeValues(ini, bytes(v.profile), v);
 }
 
 void ConnectStore::deleteProfile(const QString& name) {
-    wf::IniFile(bytes(profilesPath_)).eraseSection(bytes(name));
+    privateIni(profilesPath_).eraseSection(bytes(name));
 }
 
 ConnectValues ConnectStore::loadLast() const {
-    const wf::IniFile ini(bytes(settingsPath_));
+    const wf::IniFile ini = privateIni(settingsPath_);
     ConnectValues v = readValues(ini, kConnect);
     v.profile = text(ini.readString(kConnect, "Profile"));
     return v;
 }
 
 void ConnectStore::saveLast(const ConnectValues& v) {
-    wf::IniFile ini(bytes(settingsPath_));
+    wf::IniFile ini = privateIni(settingsPath_);
     ini.writeString(kConnect, "Profile", bytes(v.profile));
     writeValues(ini, kConnect, v);
 }

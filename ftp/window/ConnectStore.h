@@ -1,5 +1,6 @@
 // The connection profiles ("ftpcon.ini", one section per profile) and the values of the last
-// connect dialog ("sorxfer.ini", section "Connect"). Passwords are stored reversed.
+// connect dialog ("sorxfer.ini", section "Connect"). Passwords are stored reversed, and both
+// files are written readable by their owner only.
 #pragma once
 
 #include <QString>

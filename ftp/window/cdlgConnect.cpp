@@ -81,6 +81,11 @@ void TDlgConnect::buildControls() {
     CBProfile->setObjectName(QStringLiteral("CBProfile"));
     CBProfile->setEditable(true);
     CBProfile->setInsertPolicy(QComboBox::NoInsert);  // the list changes on Save and Delete only
+    // An editable combo box "activates" the entry matching its text when the user leaves it
+    // (Tab, a click on OK) or presses Enter; that would load the saved profile over what the
+    // user sees. Only a choice from the list loads one.
+    QObject::disconnect(CBProfile->lineEdit(), &QLineEdit::editingFinished, CBProfile, nullptr);
+    QObject::disconnect(CBProfile->lineEdit(), &QLineEdit::returnPressed, CBProfile, nullptr);
     place(CBProfile, 0);
     EditHostName = new QLineEdit(group_);
     EditHostName->setObjectName(QStringLiteral("EditHostName"));

@@ -304,6 +304,12 @@ void TForm1::connectHandlers() {
     connect(NMFTP1, &FtpClient::onInvalidHost, this, &TForm1::NMFTP1InvalidHost);
     connect(NMFTP1, &FtpClient::onPacketSent, this, &TForm1::NMFTP1PacketSent);
     connect(NMFTP1, &FtpClient::onPacketRecvd, this, &TForm1::NMFTP1PacketRecvd);
+    // Connecting and logging in make Disconnect live, to cancel the attempt.
+    connect(NMFTP1, &FtpClient::stateChanged, this, [this](FtpClient::State s) {
+        if (s == FtpClient::State::Connecting || s == FtpClient::State::AwaitingGreeting ||
+            s == FtpClient::State::Disconnected)
+            updateButtons();
+    });
 }
 
 // --- states ---
@@ -311,8 +317,11 @@ void TForm1::connectHandlers() {
 void TForm1::updateButtons() {
     const bool idle = !busy_;
     BtnConnect->setEnabled(!loggedIn_ && idle);
-    // Disconnect stays live during a command: it ends the command first.
-    BtnDisconnect->setEnabled(loggedIn_);
+    // Disconnect stays live during a command: it ends the command first; while a connection
+    // and its login wait, it cancels the attempt.
+    const FtpClient::State s = NMFTP1->state();
+    const bool connecting = s == FtpClient::State::Connecting || FtpClient::isLoginState(s);
+    BtnDisconnect->setEnabled(loggedIn_ || connecting);
     for (QPushButton* b :
          {BtnChDirRemote, btnMakeDirRemote, btnDeleteRemote, btnRenameRemote, BtnRefreshRemote})
         b->setEnabled(loggedIn_ && idle);

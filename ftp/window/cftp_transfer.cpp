@@ -4,6 +4,7 @@
 #include "ftp/window/PaneRules.h"
 #include "ftp/window/WaitCursor.h"
 #include "ftp/window/cftp.h"
+#include "platform/Error.h"
 #include "platform/Paths.h"
 #include "platform/ui/FileControls.h"
 #include "platform/ui/Prompter.h"
@@ -35,7 +36,15 @@ void TForm1::btnXferRemoteClick() {
     runCommand([this] {
         const QString folder = DirectoryListBox1->directory();
         const QStringList names = selectedRemoteFiles();
+        // A name the server sent that cannot be a local file name ("..", "a/b", "a\\b") is
+        // left out; the rest still come, and the skipped ones are named once at the end.
+        QStringList skipped;
         for (const QString& name : names) {
+            if (!isSafeLocalName(name)) {
+                log(QStringLiteral("Skipped \"%1\": not a plain file name").arg(name));
+                skipped << QLatin1Char('"') + name + QLatin1Char('"');
+                continue;
+            }
             NMFTP1->setBinaryMode();
             WaitCursor wait;
             // An existing local file is replaced, once the new one is complete.
@@ -44,6 +53,10 @@ void TForm1::btnXferRemoteClick() {
         FileListBox1->reread();
         setUploadEnabled(false);
         wf::prompter().beep();
+        if (!skipped.isEmpty())
+            throw wf::Error(
+                "These files were not downloaded, as their names are not plain file names:\n" +
+                skipped.join(QLatin1Char('\n')).toStdString());
     });
 }
 

@@ -276,6 +276,42 @@ TEST_F(IniFileTest, RewriteKeepsPermissionsAndSymbolicLinks) {
     EXPECT_EQ(names, (std::set<std::string>{"link.ini", "real.ini"}));
 }
 
+// A file asked to be OwnerOnly is 0600 after every kind of write, whatever mode it had and
+// even when the write changes nothing else; the default keeps the file's mode.
+TEST_F(IniFileTest, OwnerOnlyFilesAre0600AfterEveryWrite) {
+    struct Case {
+        const char* name;
+        mode_t before;  // 0: no file yet
+        FileAccess access;
+        void (*write)(IniFile&);
+        mode_t after;
+    };
+    const auto set = [](IniFile& f) { f.writeString("S", "K", "2"); };
+    const auto same = [](IniFile& f) { f.writeString("S", "K", "1"); };
+    const auto erase = [](IniFile& f) { f.eraseSection("S"); };
+    const Case cases[] = {
+        {"new file", 0, FileAccess::OwnerOnly, set, 0600},
+        {"readable by all", 0644, FileAccess::OwnerOnly, set, 0600},
+        {"unchanged value", 0644, FileAccess::OwnerOnly, same, 0600},
+        {"erased section", 0664, FileAccess::OwnerOnly, erase, 0600},
+        {"default keeps the mode", 0644, FileAccess::Kept, set, 0644},
+        {"default, unchanged value", 0644, FileAccess::Kept, same, 0644},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = tmp / (std::string(c.name) + ".ini");
+        if (c.before != 0) {
+            file("[S]\nK=1\n", std::string(c.name) + ".ini");
+            ASSERT_EQ(::chmod(path.c_str(), c.before), 0);
+        }
+        IniFile ini(path, c.access);
+        c.write(ini);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.after);
+    }
+}
+
 TEST_F(IniFileTest, ReadOnlyFileIsNotReplaced) {
     if (::geteuid() == 0) GTEST_SKIP() << "root may write read-only files";
     const std::string path = file("[S]\nK=1\n");

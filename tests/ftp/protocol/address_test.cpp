@@ -20,6 +20,8 @@ TEST(HostPort, ParsesNamesAddressesAndPorts) {
         {"localhost", "localhost", 21},
         {"[::1]:2121", "::1", 2121},
         {"[fe80::1%eth0]", "fe80::1%eth0", 21},
+        {"[fe80::1%enp0s3.100_x-1]:2121", "fe80::1%enp0s3.100_x-1", 2121},
+        {"fe80::1%2", "fe80::1%2", 21},
         {"::1", "::1", 21},
         {"2001:db8::7", "2001:db8::7", 21},
         {"my_host-1", "my_host-1", 21},
@@ -32,7 +34,10 @@ TEST(HostPort, ParsesNamesAddressesAndPorts) {
     }
     for (const char* bad :
          {"", ":21", "host:", "host:0", "host:65536", "host:21x", "bad host", "[::1", "[::1]x",
-          "[::1]:", "[nothex]:21", "host\r\nUSER x", "h\xc3\xa9st"})
+          "[::1]:", "[nothex]:21", "host\r\nUSER x", "h\xc3\xa9st",
+          // an IPv6 zone holds letters, digits, "-", "_" and "." only
+          "[fe80::1%eth0\r\nQUIT]:21", "[fe80::1%eth 0]", "[fe80::1%\x01]", "fe80::1%a/b",
+          "[fe80::1%]", "[fe80::1%%]", "fe80::1%eth0\n"})
         EXPECT_FALSE(parseHostPort(bad).has_value()) << bad;
 }
 
@@ -66,16 +71,53 @@ TEST(NameCodec, Utf8RoundTripsEveryByteString) {
     EXPECT_TRUE(utf8.decode("a\xe9").at(0) == QLatin1Char('a'));
 }
 
-TEST(NameCodec, Latin1RoundTripsAndSendsOtherTextAsUtf8) {
-    const NameCodec latin1(false);
+// Without UTF8 in FEAT: UTF-8 names are UTF-8, others Windows-1252, and every listed name
+// goes back as its own bytes; typed names follow the encoding the listing used.
+TEST(NameCodec, WithoutUtf8FeatureFollowsTheListing) {
+    struct Case {
+        const char* name;
+        QList<QByteArray> listing;
+        QStringList shown;
+        const char* typed;      // a name the user types (UTF-8 here)
+        QByteArray typedBytes;  // what goes to the server for it
+    };
+    const Case cases[] = {
+        {"utf8 listing",
+         {"caf\xc3\xa9", "plain"},
+         {QString::fromUtf8("caf\xc3\xa9"), "plain"},
+         "n\xc3\xa9",
+         "n\xc3\xa9"},
+        {"cp1252 listing",
+         {"caf\xe9", "\x80uro", "plain"},
+         {QString::fromUtf8("caf\xc3\xa9"),
+          QString::fromUtf8("\xe2\x82\xac"
+                            "uro"),
+          "plain"},
+         "n\xc3\xa9 \xe2\x82\xac",
+         "n\xe9 \x80"},
+        {"cp1252 listing, typed name it cannot hold",
+         {"caf\xe9"},
+         {QString::fromUtf8("caf\xc3\xa9")},
+         "\xe2\x86\x92",
+         "\xe2\x86\x92"},
+        {"ascii listing", {"a", "b"}, {"a", "b"}, "\xc3\xbc", "\xc3\xbc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NameCodec codec(false);
+        const QStringList shown = codec.decodeListing(c.listing);
+        EXPECT_EQ(shown, c.shown);
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(codec.encode(shown[i]), c.listing[i]);
+        EXPECT_EQ(codec.encode(QString::fromUtf8(c.typed)), c.typedBytes);
+    }
+    // Every byte string survives as a listed name.
+    NameCodec codec(false);
     QByteArray all;
     for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
-    EXPECT_EQ(latin1.encode(latin1.decode(all)), all);
-    EXPECT_EQ(latin1.decode("caf\xe9"), QString::fromUtf8("caf\xc3\xa9"));
-    EXPECT_EQ(latin1.encode(QString::fromUtf8("caf\xc3\xa9")), QByteArray("caf\xe9"));
-    // A character Latin-1 cannot hold: the whole name goes as UTF-8 rather than as "?".
-    EXPECT_EQ(latin1.encode(QString::fromUtf8("\xc3\xa9\xe2\x82\xac")),
-              QByteArray("\xc3\xa9\xe2\x82\xac"));
+    const QList<QByteArray> listing{all, "\xe9", "x\xc3\xa9"};
+    const QStringList shown = codec.decodeListing(listing);
+    for (qsizetype i = 0; i < shown.size(); ++i) EXPECT_EQ(codec.encode(shown[i]), listing[i]);
 }
 
 TEST(Names, SafeLocalNamesAndArguments) {

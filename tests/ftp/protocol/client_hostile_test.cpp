@@ -101,8 +101,41 @@ TEST(HostileServer, DownloadFromAServerThatStopsKeepsTheLocalFile) {
     }
 }
 
+// The server announces the size, sends half of it and says 226: a failed download that names
+// both counts, keeps the old local file and leaves no temporary file behind.
+// Without a size in the reply to RETR, the reply to SIZE gives the count to compare with.
+TEST(HostileServer, ShortDownloadEndingWith226Fails) {
+    for (const QStringList& args :
+         {QStringList{"--short-retr"}, QStringList{"--short-retr", "--no-size"}})
+        for (bool passive : {false, true}) {
+            SCOPED_TRACE(args.join(' ').toStdString() + (passive ? " passive" : " active"));
+            FtpTestServer server(args);
+            ASSERT_TRUE(server.started());
+            writeFile(server.rootFile("f"), patternBytes(100000, 7));
+            QTemporaryDir local;
+            writeFile(local.filePath("f"), "local");
+            FtpClient client;
+            setUp(client, server, passive, 5000);
+            EventLog log(client);
+            client.connectHost();
+            try {
+                client.download("f", local.filePath("f"));
+                ADD_FAILURE() << "short download reported as complete";
+            } catch (const FtpError& e) {
+                const std::string what = e.what();
+                EXPECT_NE(what.find("50000"), std::string::npos) << what;
+                EXPECT_NE(what.find("100000"), std::string::npos) << what;
+            }
+            EXPECT_TRUE(log.events.contains("failure:" + QString::number(int(CmdType::Download))));
+            EXPECT_FALSE(log.events.contains("success:" + QString::number(int(CmdType::Download))));
+            EXPECT_EQ(readAll(local.filePath("f")), "local");
+            EXPECT_EQ(QDir(local.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+            EXPECT_TRUE(client.isConnected());  // the connection itself is fine
+        }
+}
+
 TEST(HostileServer, ListingRefusedBeforeTheDataMoves) {
-    FtpTestServer server({"--refuse", "LIST=450"});
+    FtpTestServer server({"--refuse", "LIST=450", "--no-mlst"});
     ASSERT_TRUE(server.started());
     FtpClient client;
     setUp(client, server, true, kShortTimeout);
@@ -149,6 +182,7 @@ TEST(Connecting, AbortCancelsTheAttempt) {
         FAIL();
     } catch (const FtpError& e) {
         EXPECT_EQ(std::string(e.what()), "Connection Canceled");
+        EXPECT_EQ(e.reason(), FtpError::Reason::Aborted);
     }
     EXPECT_TRUE(log.events.contains("connectionFailed"));
 }
@@ -177,7 +211,8 @@ TEST(Connecting, NobodyListeningFails) {
 }
 
 TEST(Connecting, InvalidHostsAreNotLookedUp) {
-    for (const char* host : {"", "bad host", "host:99999", "host:", "[::1"}) {
+    for (const char* host :
+         {"", "bad host", "host:99999", "host:", "[::1", "[fe80::1%eth0\r\nQUIT]:21"}) {
         FtpClient client;
         client.setHost(host);
         EventLog log(client);
@@ -299,21 +334,46 @@ void writeRaw(const QString& folder, const std::string& name, const std::string&
     f << content;
 }
 
-TEST(NameEncoding, Latin1ServerNamesRoundTrip) {
-    FtpTestServer server({"--no-utf8"});
-    ASSERT_TRUE(server.started());
-    writeRaw(server.root(), "caf\xe9.txt", "latin");
-    FtpClient client;
-    setUp(client, server, true, 5000);
-    EventLog log(client);
-    client.connectHost();
-    EXPECT_FALSE(client.utf8Names());
-    EXPECT_FALSE(log.events.contains("status:OPTS UTF8 ON"));
-    const QStringList names = client.list().names;
-    ASSERT_EQ(names, QStringList{QString::fromUtf8("caf\xc3\xa9.txt")});
-    QTemporaryDir local;
-    client.download(names[0], local.filePath("got"));
-    EXPECT_EQ(readAll(local.filePath("got")), "latin");
+// A server without UTF8 in FEAT: its names, UTF-8 or Latin-1, are listed readably, and can be
+// downloaded, renamed to a typed name (in the listing's encoding) and deleted, byte for byte.
+TEST(NameEncoding, ServerWithoutUtf8FeatureKeepsEveryNamesBytes) {
+    struct Case {
+        const char* name;
+        std::string remote;   // the name's bytes on the server
+        const char* shown;    // UTF-8 of how it is listed
+        const char* typed;    // UTF-8 of the new name typed for a rename
+        std::string renamed;  // the bytes the rename must give on the server
+    };
+    const Case cases[] = {
+        {"utf8", "caf\xc3\xa9 \xe2\x82\xac.txt", "caf\xc3\xa9 \xe2\x82\xac.txt", "neu \xc3\xbc",
+         "neu \xc3\xbc"},
+        {"latin1", "caf\xe9.txt", "caf\xc3\xa9.txt", "n\xc3\xa9", "n\xe9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FtpTestServer server({"--no-utf8"});
+        ASSERT_TRUE(server.started());
+        writeRaw(server.root(), c.remote, c.name);
+        const std::string root = QFile::encodeName(server.root()).toStdString() + "/";
+        FtpClient client;
+        setUp(client, server, true, 5000);
+        EventLog log(client);
+        client.connectHost();
+        EXPECT_FALSE(client.utf8Names());
+        EXPECT_FALSE(log.events.contains("status:OPTS UTF8 ON"));
+        QStringList names = client.list().names;
+        ASSERT_EQ(names, QStringList{QString::fromUtf8(c.shown)});
+        QTemporaryDir local;
+        client.download(names[0], local.filePath("got"));
+        EXPECT_EQ(readAll(local.filePath("got")), c.name);
+        client.rename(names[0], QString::fromUtf8(c.typed));
+        EXPECT_TRUE(std::ifstream(root + c.renamed).good());
+        EXPECT_FALSE(std::ifstream(root + c.remote).good());
+        names = client.list().names;
+        ASSERT_EQ(names, QStringList{QString::fromUtf8(c.typed)});
+        client.deleteFile(names[0]);
+        EXPECT_FALSE(std::ifstream(root + c.renamed).good());
+    }
 }
 
 TEST(NameEncoding, BytesThatAreNotUtf8SurviveOnAUtf8Server) {
@@ -331,6 +391,51 @@ TEST(NameEncoding, BytesThatAreNotUtf8SurviveOnAUtf8Server) {
     EXPECT_EQ(readAll(local.filePath("got")), "raw");
     client.rename(names[0], "plain");
     EXPECT_TRUE(QFile::exists(server.rootFile("plain")));
+}
+
+// --- machine listings ---
+
+// With MLST in FEAT listings come from MLSD: a link to a folder is a folder that can be
+// entered, and names with blanks and ";" are exact. Without it LIST keeps its rules (a link is
+// offered as a file).
+TEST(Listings, MlsdWhenOfferedElseList) {
+    struct Case {
+        const char* name;
+        QStringList serverArgs;
+        const char* command;
+        const char* linkAttribute;
+    };
+    const Case cases[] = {
+        {"mlsd", {}, "status:MLSD", "d---------"},
+        {"list", {"--no-mlst"}, "status:LIST", "lrwxrwxrwx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FtpTestServer server(c.serverArgs);
+        ASSERT_TRUE(server.started());
+        ASSERT_TRUE(QDir(server.root()).mkdir("real"));
+        writeFile(server.rootFile("real/inside"), "in");
+        writeFile(server.rootFile(" a;b  c.txt"), "x");
+        ASSERT_TRUE(QFile::link(server.rootFile("real"), server.rootFile("linked")));
+        FtpClient client;
+        setUp(client, server, true, 5000);
+        EventLog log(client);
+        client.connectHost();
+        EXPECT_EQ(client.machineListings(), QString(c.name) == "mlsd");
+        const DirectoryList listing = client.list();
+        EXPECT_TRUE(log.events.contains(c.command));
+        QStringList names = listing.names;
+        names.sort();
+        EXPECT_EQ(names, (QStringList{" a;b  c.txt", "linked", "real"}));
+        const qsizetype link = listing.names.indexOf("linked");
+        ASSERT_GE(link, 0);
+        EXPECT_EQ(listing.attributes[link], c.linkAttribute);
+        const qsizetype real = listing.names.indexOf("real");
+        ASSERT_GE(real, 0);
+        EXPECT_TRUE(listing.attributes[real].startsWith('d'));
+        client.changeDirectory("linked");
+        EXPECT_EQ(client.list().names, QStringList{"inside"});
+    }
 }
 
 // --- the data port in active mode ---

@@ -20,7 +20,11 @@ void expectInOrder(const QStringList& events, const QStringList& expected) {
     }
 }
 
-class Session : public ServerTest {};
+// A server without MLSD: the session's listings come from LIST and its rules.
+class Session : public ServerTest {
+  protected:
+    QStringList serverArgs() const override { return {"--no-mlst"}; }
+};
 
 TEST_P(Session, WholeSessionRaisesEventsAndStatusTextsInOrder) {
     EventLog log(client);

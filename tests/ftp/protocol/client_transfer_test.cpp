@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <sys/mount.h>
 
 #include "tests/support/FtpTestServer.h"
 
@@ -111,6 +112,46 @@ TEST_P(Transfers, LocalFilesThatCannotBeUsedEndBeforeTheServerIsAsked) {
     EXPECT_THROW(client.download("x", local.filePath("no such folder/x")), FtpError);
     EXPECT_TRUE(log.events.isEmpty()) << log.events.join('\n').toStdString();
     EXPECT_FALSE(QFile::exists(server->rootFile("y")));
+}
+
+// A tiny file system of its own, mounted for the test where the system lets us (root).
+class SmallDisk {
+  public:
+    SmallDisk() {
+        if (!folder_.isValid()) return;
+        mounted_ = ::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", 0,
+                           "size=64k") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(QFile::encodeName(folder_.path()).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    QString path() const { return folder_.path(); }
+    QString filePath(const QString& name) const { return folder_.filePath(name); }
+
+  private:
+    QTemporaryDir folder_;
+    bool mounted_ = false;
+};
+
+TEST_P(Transfers, FullDiskNamesTheReasonAndKeepsTheOldFile) {
+    SmallDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here (needs root)";
+    writeFile(server->rootFile("big.bin"), patternBytes(1024 * 1024, 4));
+    writeFile(disk.filePath("big.bin"), "old version");
+    connectClient();
+    try {
+        client.download("big.bin", disk.filePath("big.bin"));
+        FAIL() << "download onto a full disk succeeded";
+    } catch (const FtpError& e) {
+        EXPECT_EQ(e.reason(), FtpError::Reason::Local);
+        EXPECT_TRUE(QString::fromStdString(e.what()).contains("No space left on device"))
+            << e.what();
+    }
+    EXPECT_EQ(readAll(disk.filePath("big.bin")), "old version");
+    EXPECT_EQ(filesIn(disk.path()), QStringList{"big.bin"});
+    ASSERT_TRUE(client.isConnected());
+    EXPECT_EQ(client.currentDirectory(), "/");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Transfers, ::testing::Bool(), modeName);

@@ -92,5 +92,36 @@ TEST(Listing, EmptyListingGivesNoEntries) {
     EXPECT_TRUE(parseListing("total 0\r\n").empty());
 }
 
+TEST(Mlsd, LinesGiveTypeAndExactName) {
+    const LineCase cases[] = {
+        {"type=file;size=12;modify=20240131123400; index.html", true, "----------", "index.html"},
+        {"type=dir;size=0;perm=el; sub", true, "d---------", "sub"},
+        {"Type=DIR;unix.mode=0755; with mode", true, "drwxr-xr-x", "with mode"},
+        {"type=file;unix.mode=644; a", true, "-rw-r--r--", "a"},
+        {"type=file; name;with=facts; and  blanks ", true, "----------",
+         "name;with=facts; and  blanks "},
+        {"type=file;size=1;  leading blank", true, "----------", " leading blank"},
+        {"type=OS.unix=slink:/target; link", true, "l---------", "link"},
+        {"type=OS.unix=symlink; link2", true, "l---------", "link2"},
+        {"type=OS.unix=chr-13/29; device", true, "?---------", "device"},
+        {"type=file;size=3; crlf\r", true, "----------", "crlf"},
+        {"type=cdir; .", false, "", ""},
+        {"type=pdir; ..", false, "", ""},
+        {"type=file;no-name", false, "", ""},
+        {"", false, "", ""},
+    };
+    for (const LineCase& c : cases) {
+        ListingEntry e;
+        ASSERT_EQ(parseMlsdLine(c.line, e), c.entry) << c.line;
+        if (!c.entry) continue;
+        EXPECT_EQ(e.attribute, c.attribute) << c.line;
+        EXPECT_EQ(e.name, c.name) << c.line;
+    }
+    const auto entries = parseMlsd("type=cdir; .\r\ntype=dir; z\r\ntype=file; a\n");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "z");
+    EXPECT_EQ(entries[1].name, "a");
+}
+
 }  // namespace
 }  // namespace sorxfer

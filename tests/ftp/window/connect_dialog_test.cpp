@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QStyleOption>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 #include "ftp/window/ConnectStore.h"
@@ -97,6 +99,86 @@ TEST_F(ConnectDialog, PasswordIsStoredReversedInBothFilesAndShownAsTyped) {
     pick(*d, "site");
     EXPECT_EQ(d->password(), "abc");
     EXPECT_EQ(d->hostName(), "ftp.example.org");
+}
+
+// Leaving the profile box, however it happens, loads nothing: the dialog returns exactly what
+// it shows. Only picking an entry of the list loads the profile.
+TEST_F(ConnectDialog, LeavingTheProfileBoxKeepsWhatTheFieldsShow) {
+    struct Case {
+        const char* name;
+        std::function<void(TDlgConnect&)> leave;
+        bool closes;  // with OK, as the default button
+    };
+    const Case cases[] = {
+        {"Tab", [](TDlgConnect& d) { QTest::keyClick(d.CBProfile->lineEdit(), Qt::Key_Tab); },
+         false},
+        {"OK clicked", [](TDlgConnect& d) { QTest::mouseClick(d.OKBtn, Qt::LeftButton); }, true},
+        {"Enter", [](TDlgConnect& d) { QTest::keyClick(d.CBProfile->lineEdit(), Qt::Key_Return); },
+         true},
+    };
+    {
+        auto d = open();
+        fill(*d, "site", "saved.example.org", "me", "pw", "");
+        d->btnSave->click();
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = open();  // opens on the last values: profile "site"
+        ASSERT_EQ(d->CBProfile->currentText(), "site");
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        d->activateWindow();
+        d->EditHostName->setText("typed.example.org");
+        d->cbPassive->setChecked(true);
+        d->CBProfile->setFocus();
+        c.leave(*d);
+        EXPECT_EQ(d->isVisible(), !c.closes);
+        if (c.closes) {
+            EXPECT_EQ(d->result(), QDialog::Accepted);
+        }
+        EXPECT_TRUE(d->passive());
+        EXPECT_EQ(d->hostName(), "typed.example.org");
+        EXPECT_EQ(d->CBProfile->currentText(), "site");
+    }
+    auto d = open();
+    pick(*d, "site");  // picking still loads the saved values
+    EXPECT_EQ(d->hostName(), "saved.example.org");
+    EXPECT_FALSE(d->passive());
+}
+
+// The files that hold passwords are readable by their owner only after every kind of write,
+// also when an older version left them readable by all.
+TEST_F(ConnectDialog, PasswordFilesAreWrittenOwnerOnly) {
+    const auto mode = [](const QString& path) { return QFile::permissions(path) & 0x7777; };
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadUser | QFileDevice::WriteUser;
+    ConnectStore store(appDir());
+    ConnectValues v;
+    v.profile = "site";
+    v.password = "secret";
+    struct Step {
+        const char* name;
+        std::function<void()> write;
+        QString file;
+    };
+    const Step steps[] = {
+        {"new profile file", [&] { store.saveProfile(v); }, ftpcon()},
+        {"new last values", [&] { store.saveLast(v); }, sorxfer()},
+        {"profile rewritten", [&] { store.saveProfile(v); }, ftpcon()},
+        {"profile deleted", [&] { store.deleteProfile("site"); }, ftpcon()},
+        {"last values rewritten", [&] { store.saveLast(v); }, sorxfer()},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        // Readable by all before the write, as files of an older version were.
+        if (QFile::exists(step.file)) {
+            ASSERT_TRUE(QFile::setPermissions(step.file, QFile::permissions(step.file) |
+                                                             QFileDevice::ReadOther |
+                                                             QFileDevice::ReadGroup));
+        }
+        step.write();
+        EXPECT_EQ(mode(step.file), ownerOnly);
+    }
 }
 
 TEST(ReverseText, ReversesCharactersAndIsItsOwnInverse) {

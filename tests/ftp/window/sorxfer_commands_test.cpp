@@ -120,6 +120,34 @@ INSTANTIATE_TEST_SUITE_P(Size, DownloadTest, ::testing::Bool(), [](const auto& i
     return std::string(info.param ? "SizeInReply" : "NoSizeInReply");
 });
 
+// A name that may not become a local file name (a server on Linux may hold "a\b") is skipped
+// with a log line; the other files still come, and one error box at the end names the skipped.
+TEST_F(WindowTest, BatchDownloadSkipsUnsafeNamesAndReportsThemOnce) {
+    const QStringList names{"a\\b", "good1", "good2", "x\\..\\y"};
+    for (const QString& name : names) writeFile(remote(name), name.toUtf8());
+    connectToServer();
+    selectItems(form->LbFileRemote, names);
+    ASSERT_TRUE(form->btnXferRemote->isEnabled());
+    prompter.clear();
+    seen.clear();
+    form->btnXferRemote->click();
+
+    EXPECT_EQ(readAll(local("good1")), "good1");
+    EXPECT_EQ(readAll(local("good2")), "good2");
+    EXPECT_EQ(QDir(localDir()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"good1", "good2"}));
+    const int first = seenAt(quoted("Skipped ", "a\\b", ": not a plain file name"));
+    EXPECT_GE(first, 0);
+    EXPECT_GT(seenAt("RETR good1"), first);
+    EXPECT_GE(seenAt(quoted("Skipped ", "x\\..\\y", ": not a plain file name")), 0);
+    EXPECT_LT(seenAt("RETR a\\b"), 0);
+    expectMessages(prompter, {{MsgKind::Error,
+                               "These files were not downloaded, as their "
+                               "names are not plain file names:\n"
+                               "\"a\\b\"\n\"x\\..\\y\""}});
+    EXPECT_EQ(prompter.beeps(), 1);
+}
+
 // A slow server, so that a transfer is still moving when the test acts.
 class SlowServerTest : public WindowTest {
   protected:

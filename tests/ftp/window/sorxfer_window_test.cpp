@@ -189,10 +189,54 @@ TEST_P(ConnectFailure, IsLoggedShownAndLeavesTheWindowDisconnected) {
 INSTANTIATE_TEST_SUITE_P(Cases, ConnectFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A server that accepts the connection and never greets: the login stalls.
+class StalledLoginTest : public WindowTest {
+  protected:
+    QStringList serverArgs() const override { return {"--mute"}; }
+};
+
+// While the connection and login wait, Disconnect (or Quit) is live and ends the attempt at
+// once, without an error box; Connect is live again afterwards.
+TEST_F(StalledLoginTest, DisconnectOrQuitCancelsTheAttempt) {
+    form->NMFTP1->setTimeout(60000);  // far longer than any test may take
+    for (const char* how : {"Disconnect", "Quit"}) {
+        SCOPED_TRACE(how);
+        bool clickedWhileWaiting = false;
+        QMetaObject::Connection c = QObject::connect(
+            form->NMFTP1, &FtpClient::stateChanged, form.get(), [&](FtpClient::State s) {
+                if (s != FtpClient::State::AwaitingGreeting) return;
+                // Queued: the click comes from the event loop the attempt waits in.
+                QMetaObject::invokeMethod(
+                    form.get(),
+                    [&, how] {
+                        QPushButton* b =
+                            QString(how) == "Quit" ? form->btnQuit : form->BtnDisconnect;
+                        clickedWhileWaiting = b->isEnabled() && form->commandRunning();
+                        QTest::mouseClick(b, Qt::LeftButton);
+                    },
+                    Qt::QueuedConnection);
+            });
+        prompter.clear();
+        connectWith(server->hostWithPort(), FtpTestServer::user(), FtpTestServer::password(),
+                    localDir());
+        QObject::disconnect(c);
+        EXPECT_TRUE(clickedWhileWaiting);
+        EXPECT_FALSE(form->commandRunning());
+        EXPECT_EQ(form->NMFTP1->state(), FtpClient::State::Disconnected);
+        EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("\n").toStdString();
+        EXPECT_GT(seenAt("Connecting"), -1);
+        if (QString(how) == "Quit") {
+            EXPECT_FALSE(form->isVisible());
+        } else {
+            EXPECT_TRUE(form->BtnConnect->isEnabled());
+        }
+    }
+}
+
 // A server that refuses every listing.
 class RefusedListTest : public WindowTest {
   protected:
-    QStringList serverArgs() const override { return {"--refuse", "LIST"}; }
+    QStringList serverArgs() const override { return {"--refuse", "LIST", "--no-mlst"}; }
 };
 
 TEST_F(RefusedListTest, FirstListingRefusedEndsTheConnectionAgain) {
@@ -211,7 +255,7 @@ TEST_F(RefusedListTest, FirstListingRefusedEndsTheConnectionAgain) {
 // A server whose listings carry "." and ".." themselves.
 class DotEntriesTest : public WindowTest {
   protected:
-    QStringList serverArgs() const override { return {"--dot-entries"}; }
+    QStringList serverArgs() const override { return {"--dot-entries", "--no-mlst"}; }
 };
 
 TEST_F(DotEntriesTest, ListedDotAndDotDotShowAsFoldersBesideOurOwnDotDot) {
@@ -223,7 +267,13 @@ TEST_F(DotEntriesTest, ListedDotAndDotDotShowAsFoldersBesideOurOwnDotDot) {
     EXPECT_EQ(items(form->LbFileRemote), (QStringList{"page.html"}));
 }
 
-TEST_F(WindowTest, ListingSplitsFoldersFromFilesSortedWithTheColumnsKept) {
+// A server without MLSD: listings come from LIST.
+class ListServerTest : public WindowTest {
+  protected:
+    QStringList serverArgs() const override { return {"--no-mlst"}; }
+};
+
+TEST_F(ListServerTest, ListingSplitsFoldersFromFilesSortedWithTheColumnsKept) {
     QDir root(server->root());
     ASSERT_TRUE(root.mkdir("beta"));
     ASSERT_TRUE(root.mkdir("Alpha"));
@@ -246,6 +296,22 @@ TEST_F(WindowTest, ListingSplitsFoldersFromFilesSortedWithTheColumnsKept) {
                                                                  : '-';
         EXPECT_EQ(attributes[i].at(0), kind);
     }
+}
+
+// With MLSD a link to a folder is listed with the folders and can be entered.
+TEST_F(WindowTest, MachineListingPutsALinkedFolderWithTheFoldersAndEntersIt) {
+    ASSERT_TRUE(QDir(server->root()).mkdir("real"));
+    writeFile(remote("real/inner.txt"), "x");
+    writeFile(remote("a;b  c"), "y");
+    ASSERT_TRUE(QFile::link(remote("real"), remote("linked")));
+    connectToServer();
+    EXPECT_GE(seenAt("MLSD"), 0);
+    EXPECT_EQ(items(form->LbDirRemote), (QStringList{"..", "linked", "real"}));
+    EXPECT_EQ(items(form->LbFileRemote), (QStringList{"a;b  c"}));
+    doubleClickItem(form->LbDirRemote, "linked");
+    EXPECT_EQ(form->EditCurrentDir->text(), "/linked");
+    EXPECT_EQ(items(form->LbFileRemote), (QStringList{"inner.txt"}));
+    EXPECT_TRUE(prompter.messages().isEmpty()) << prompter.messages().join("\n").toStdString();
 }
 
 TEST_F(WindowTest, DoubleClickChangesIntoAFolderAndBackUpThroughDotDot) {
