@@ -3,7 +3,7 @@
 #include "editor/document/DocumentEditor.h"
 
 #include "editor/document/DocumentFile.h"
-#include "editor/document/Encoding.h"
+#include "platform/Encoding.h"
 #include "editor/document/TextCodec.h"
 #include "editor/document/Highlighters.h"
 
@@ -167,7 +167,7 @@ void DocumentEditor::reserveText(std::size_t size) {
 
 void DocumentEditor::endFreshText(SilentEdit& edit) {
     const long n = documentLength();
-    setDisplayEncoding(n == 0 || isValidUtf8(rawText(), static_cast<std::size_t>(n)));
+    setDisplayEncoding(n == 0 || wf::isValidUtf8(rawText(), static_cast<std::size_t>(n)));
     if (n > 0) {
         // Move Scintilla's gap to the caret at the start, where the first edit will go,
         // instead of making that edit move the whole text.
@@ -235,7 +235,7 @@ void DocumentEditor::setBytes(const std::string& bytes) {
     SendScintilla(SCI_SETTARGETRANGE, 0UL, documentLength());
     SendScintilla(SCI_REPLACETARGET, bytes.size(), bytes.data());
     SendScintilla(SCI_ENDUNDOACTION);
-    setDisplayEncoding(isValidUtf8(bytes.data(), bytes.size()));
+    setDisplayEncoding(wf::isValidUtf8(bytes.data(), bytes.size()));
     SendScintilla(SCI_SETSEL, 0UL, 0L);
     edit.signalChange(true);
 }
@@ -251,7 +251,7 @@ std::string DocumentEditor::encode(const QString& text, int* references) const {
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
     for (char32_t ch : text.toStdU32String()) {
-        if (const std::optional<unsigned char> byte = unicodeToCp1252(ch)) {
+        if (const std::optional<unsigned char> byte = wf::unicodeToCp1252(ch)) {
             out += static_cast<char>(*byte);
         } else {
             // Windows-1252 has no such character: a numeric character reference keeps it,

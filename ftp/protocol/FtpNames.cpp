@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "editor/document/Encoding.h"
+#include "platform/Encoding.h"
 
 namespace sorxfer {
 
@@ -47,13 +47,13 @@ bool isEscape(char16_t c) {
 }
 
 bool validUtf8(const QByteArray& bytes) {
-    return wrenfold::isValidUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return wf::isValidUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 QString fromCp1252(const QByteArray& bytes) {
     QString out(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = QChar(wrenfold::cp1252ToUnicode(static_cast<unsigned char>(bytes[i])));
+        out[i] = QChar(wf::cp1252ToUnicode(static_cast<unsigned char>(bytes[i])));
     return out;
 }
 
@@ -67,7 +67,7 @@ std::optional<QByteArray> toCp1252(const QString& text) {
             out += static_cast<char>(c.unicode() - kEscapeBase);
             continue;
         }
-        const std::optional<unsigned char> b = wrenfold::unicodeToCp1252(c.unicode());
+        const std::optional<unsigned char> b = wf::unicodeToCp1252(c.unicode());
         if (!b) return std::nullopt;
         out += static_cast<char>(*b);
     }

@@ -1,10 +1,10 @@
 // UTF-8 validation and the Windows-1252 code page.
-#include "editor/document/Encoding.h"
+#include "platform/Encoding.h"
 
 #include <cstdint>
 #include <cstring>
 
-namespace wrenfold {
+namespace wf {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::optional<unsigned char> unicodeToCp1252(char32_t ch) {
     return std::nullopt;
 }
 
-}  // namespace wrenfold
+}  // namespace wf

@@ -1,12 +1,12 @@
 // UTF-8 validation and the Windows-1252 table.
-#include "editor/document/Encoding.h"
+#include "platform/Encoding.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace wrenfold::test {
+namespace wf::test {
 namespace {
 
 using namespace std::string_literals;
@@ -67,4 +67,4 @@ TEST(Cp1252, KnownCharacters) {
 }
 
 }  // namespace
-}  // namespace wrenfold::test
+}  // namespace wf::test

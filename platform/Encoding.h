@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <optional>
 
-namespace wrenfold {
+namespace wf {
 
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing
 // above U+10FFFF). An empty range and NUL bytes are valid.
@@ -18,4 +18,4 @@ char16_t cp1252ToUnicode(unsigned char byte);
 // The byte for a character, or nullopt when Windows-1252 has none.
 std::optional<unsigned char> unicodeToCp1252(char32_t ch);
 
-}  // namespace wrenfold
+}  // namespace wf
