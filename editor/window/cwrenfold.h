@@ -177,6 +177,11 @@ public:
     // The settings file, where the custom button setup writes at once.
     std::string settingsFile() const;
 
+    // ---- Preview (cwrenfold_preview.cpp) ----------------------------------------------
+    void sbBrowserClick();     // the default browser, on the saved file
+    void mmiQuickViewClick();  // the preview window on the editor's text, saved or not
+    void mmiLinkViewClick();   // the preview window on the saved file, links followable
+
     // ---- Window events ------------------------------------------------------------------
     void FormCreate();
     void FormShow();
@@ -274,6 +279,10 @@ private:
     wf::DirectoryListBox* DirectoryListBox1_ = nullptr;
     wf::FilterComboBox* FilterComboBox1_ = nullptr;
     wf::FileListBox* FileListBox1_ = nullptr;
+
+    // cwrenfold_preview.cpp: true when the active document is saved under a name; else
+    // false after the notice (unsavedMessage while it has changes).
+    bool savedFileOrNotice(const char* unsavedMessage) const;
 
     QString appPath(const QString& fileName) const { return AppDir + fileName; }
 
