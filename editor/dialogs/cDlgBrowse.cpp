@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
@@ -16,13 +15,13 @@
 #include <QWebEngineView>
 
 #include "editor/dialogs/PreviewPages.h"
-#include "editor/document/TextCodec.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace wrenfold {
 
 TdlgBrowse::TdlgBrowse(QWidget* parent) : QDialog(parent) {
     preparePreviewEngine();
-    setObjectName("dlgBrowse");
+    setObjectName("TdlgBrowse");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -131,11 +130,7 @@ void TdlgBrowse::showEvent(QShowEvent* event) {
     if (placed_) return;
     placed_ = true;
     if (frameSize_.isValid()) setFrameSize(frameSize_);
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    wf::centreOnScreen(*this);
 }
 
 void TdlgBrowse::showViewFocus() {

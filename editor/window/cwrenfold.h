@@ -177,6 +177,11 @@ public:
     // The settings file, where the custom button setup writes at once.
     std::string settingsFile() const;
 
+    // ---- New page wizard (cwrenfold_newpage.cpp) ------------------------------------------
+    // New: asks for a name, a folder and a type, and opens an unsaved document there; an
+    // HTML page starts with its skeleton.
+    void mmiNewClick();
+
     // ---- Preview (cwrenfold_preview.cpp) ----------------------------------------------
     void sbBrowserClick();     // the default browser, on the saved file
     void mmiQuickViewClick();  // the preview window on the editor's text, saved or not
@@ -262,6 +267,8 @@ private:
     void searchOnce(const TFindReplaceDialog& dialog);
 
     // cwrenfold_files.cpp
+    // The caption of a document's tab: its file name.
+    static QString tabCaption(const QString& path);
     void closeSlot(int index);
     void setHighlighterOfActive(Highlighter h);
 

@@ -1,26 +1,27 @@
 // TForm1: the document slots and the file commands Open, Save, Save As and Close.
-#include "editor/window/cwrenfold.h"
-
-#include "platform/Paths.h"
-#include "platform/ui/ErrorHandler.h"
-
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "editor/window/cwrenfold.h"
+#include "platform/Paths.h"
+#include "platform/ui/ErrorHandler.h"
+
 namespace wrenfold {
 
 namespace {
 
-// A tab shows "&" as it stands, not as an access key.
-QString tabCaption(const QString& path) {
-    return qPath(wf::fileNamePart(stdPath(path))).replace("&", "&&");
+QString folderOf(const QString& path) {
+    return qPath(wf::folderPart(stdPath(path)));
 }
 
-QString folderOf(const QString& path) { return qPath(wf::folderPart(stdPath(path))); }
-
 }  // namespace
+
+QString TForm1::tabCaption(const QString& path) {
+    // A tab shows "&" as it stands, not as an access key.
+    return qPath(wf::fileNamePart(stdPath(path))).replace("&", "&&");
+}
 
 Slots TForm1::slotInfos() const {
     Slots infos;
@@ -33,7 +34,9 @@ Slots TForm1::slotInfos() const {
     return infos;
 }
 
-int TForm1::NumberTabsVisible() const { return shownTabCount(slotInfos()); }
+int TForm1::NumberTabsVisible() const {
+    return shownTabCount(slotInfos());
+}
 
 std::optional<int> TForm1::takeFreeSlot() {
     const std::optional<int> slot = firstFreeSlot(slotInfos());
@@ -91,11 +94,17 @@ void TForm1::mmiOpenClick() {
     OpenDialog1.folder = folderOf(choice->path);
 }
 
-void TForm1::mmiSaveClick() { SaveActiveFile(); }
+void TForm1::mmiSaveClick() {
+    SaveActiveFile();
+}
 
-void TForm1::mmiSaveAsClick() { SaveActiveFileAs(); }
+void TForm1::mmiSaveAsClick() {
+    SaveActiveFileAs();
+}
 
-void TForm1::mmiCloseClick() { CloseActiveFile(); }
+void TForm1::mmiCloseClick() {
+    CloseActiveFile();
+}
 
 bool TForm1::SaveActiveFile() {
     const QString path = ActiveFileEdit()->text();

@@ -37,7 +37,7 @@ struct ButtonSpec {
 
 // pnlMain, two rows of six.
 const ButtonSpec kMainButtons[] = {
-    {"sbNew", "New File", "new", nullptr},
+    {"sbNew", "New File", "new", &TForm1::mmiNewClick},
     {"sbOpen", "Open File", "open", &TForm1::mmiOpenClick},
     {"sbClose", "Close Current File", "close", &TForm1::mmiCloseClick},
     {"sbSave", "Save Current File", "save", &TForm1::mmiSaveClick},
@@ -71,7 +71,7 @@ const std::vector<MenuSpec>& menuTable() {
     static const std::vector<MenuSpec> table = {
         {"mmiFile",
          "&File",
-         {{"mmiNew", "&New"},
+         {{"mmiNew", "&New", nullptr, &TForm1::mmiNewClick},
           {"mmiOpen", "&Open", nullptr, &TForm1::mmiOpenClick},
           kSeparator,
           {"mmiSave", "&Save", nullptr, &TForm1::mmiSaveClick},
