@@ -1,20 +1,19 @@
 // TForm1: the document slots and the file commands Open, Save, Save As and Close.
+#include "editor/window/cwrenfold.h"
+
+#include "platform/Paths.h"
+#include "platform/ui/ErrorHandler.h"
+
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "editor/window/cwrenfold.h"
-#include "platform/Paths.h"
-#include "platform/ui/ErrorHandler.h"
-
 namespace wrenfold {
 
 namespace {
 
-QString folderOf(const QString& path) {
-    return qPath(wf::folderPart(stdPath(path)));
-}
+QString folderOf(const QString& path) { return qPath(wf::folderPart(stdPath(path))); }
 
 }  // namespace
 
@@ -34,9 +33,7 @@ Slots TForm1::slotInfos() const {
     return infos;
 }
 
-int TForm1::NumberTabsVisible() const {
-    return shownTabCount(slotInfos());
-}
+int TForm1::NumberTabsVisible() const { return shownTabCount(slotInfos()); }
 
 std::optional<int> TForm1::takeFreeSlot() {
     const std::optional<int> slot = firstFreeSlot(slotInfos());
@@ -94,17 +91,11 @@ void TForm1::mmiOpenClick() {
     OpenDialog1.folder = folderOf(choice->path);
 }
 
-void TForm1::mmiSaveClick() {
-    SaveActiveFile();
-}
+void TForm1::mmiSaveClick() { SaveActiveFile(); }
 
-void TForm1::mmiSaveAsClick() {
-    SaveActiveFileAs();
-}
+void TForm1::mmiSaveAsClick() { SaveActiveFileAs(); }
 
-void TForm1::mmiCloseClick() {
-    CloseActiveFile();
-}
+void TForm1::mmiCloseClick() { CloseActiveFile(); }
 
 bool TForm1::SaveActiveFile() {
     const QString path = ActiveFileEdit()->text();
