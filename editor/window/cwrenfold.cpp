@@ -16,16 +16,6 @@ static void registerResources() { Q_INIT_RESOURCE(wrenfold); }
 
 namespace wrenfold {
 
-wf::FileDialogRequest FileDialogState::request() const {
-    wf::FileDialogRequest r;
-    r.caption = caption;
-    r.folder = folder;
-    r.fileName = fileName;
-    r.filters = filters;
-    r.filterIndex = filterIndex;
-    return r;
-}
-
 TForm1::TForm1(QString appDir, QStringList args, QWidget* parent)
     : QMainWindow(parent), AppDir(std::move(appDir)), args_(std::move(args)) {
     registerResources();
@@ -47,15 +37,19 @@ TForm1::TForm1(QString appDir, QStringList args, QWidget* parent)
 
 TForm1::~TForm1() { FormDestroy(); }
 
-DocumentEditor* TForm1::ActiveMemo() const { return memo_[static_cast<std::size_t>(activeSlot())]; }
+DocumentSlot* TForm1::Document(int index) const {
+    return slots_.at(static_cast<std::size_t>(index));
+}
 
-QLineEdit* TForm1::ActiveFileEdit() const { return edit_[static_cast<std::size_t>(activeSlot())]; }
+DocumentEditor* TForm1::ActiveMemo() const { return ActiveDocument()->editor(); }
 
-DocumentEditor* TForm1::Memo(int index) const { return memo_.at(static_cast<std::size_t>(index)); }
+QLineEdit* TForm1::ActiveFileEdit() const { return ActiveDocument()->pathBox(); }
 
-QLineEdit* TForm1::Edit(int index) const { return edit_.at(static_cast<std::size_t>(index)); }
+DocumentEditor* TForm1::Memo(int index) const { return Document(index)->editor(); }
 
-QWidget* TForm1::DocumentTab(int index) const { return ts_.at(static_cast<std::size_t>(index)); }
+QLineEdit* TForm1::Edit(int index) const { return Document(index)->pathBox(); }
+
+QWidget* TForm1::DocumentTab(int index) const { return Document(index)->page(); }
 
 int TForm1::activeSlot() const {
     // The active tab is always one of the nine; -1 only while the tabs are being made.

@@ -6,6 +6,7 @@
 #include "editor/document/DocumentEditor.h"
 #include "editor/document/TextCodec.h"
 #include "editor/window/cwrenfold_config.h"
+#include "editor/window/DocumentSlot.h"
 #include "editor/window/cwrenfold_slots.h"
 #include "editor/markup/FileDrop.h"
 #include "platform/ui/Prompter.h"
@@ -43,17 +44,6 @@ class DocumentPrinter;
 class TDlgTagandAttrib;
 class TFindReplaceDialog;
 
-// What a file dialog keeps from one use to the next.
-struct FileDialogState {
-    QString caption;
-    QString folder;    // where it starts
-    QString fileName;  // the name last chosen in it, without folder
-    int filterIndex = 0;
-    std::vector<wf::FileFilter> filters;
-
-    wf::FileDialogRequest request() const;
-};
-
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -84,6 +74,8 @@ public:
     void html2(const std::string& open, const std::string& close);
 
     // ---- Document slots (index 0 .. 8 is slot 1 .. 9) -------------------------------------
+    DocumentSlot* Document(int index) const;
+    DocumentSlot* ActiveDocument() const { return Document(activeSlot()); }
     DocumentEditor* Memo(int index) const;
     QLineEdit* Edit(int index) const;
     QWidget* DocumentTab(int index) const;
@@ -270,6 +262,7 @@ private:
     // The caption of a document's tab: its file name.
     static QString tabCaption(const QString& path);
     void closeSlot(int index);
+    void showPath(int index);
     void setHighlighterOfActive(Highlighter h);
 
     // cwrenfold_settings.cpp
@@ -304,9 +297,7 @@ private:
     QTabWidget* pgcToolbar_ = nullptr;
     QTabWidget* pgcEdit_ = nullptr;
     std::array<QWidget*, 9> sheets_{};
-    std::array<QWidget*, kSlotCount> ts_{};
-    std::array<DocumentEditor*, kSlotCount> memo_{};
-    std::array<QLineEdit*, kSlotCount> edit_{};
+    std::array<DocumentSlot*, kSlotCount> slots_{};
     std::array<QComboBox*, 2> cbTagList_{};
     std::array<QToolButton*, kCustomButtonCount> sbC_{};
     QGroupBox* rgDandDAudio_ = nullptr;

@@ -24,12 +24,8 @@ QString TForm1::tabCaption(const QString& path) {
 
 Slots TForm1::slotInfos() const {
     Slots infos;
-    for (int n = 0; n < kSlotCount; ++n) {
-        SlotInfo& s = infos[static_cast<std::size_t>(n)];
-        s.path = stdPath(Edit(n)->text());
-        s.modified = Memo(n)->isModified();
-        s.shown = pgcEdit_->isTabVisible(n);
-    }
+    for (int n = 0; n < kSlotCount; ++n)
+        infos[static_cast<std::size_t>(n)] = Document(n)->info(pgcEdit_->isTabVisible(n));
     return infos;
 }
 
@@ -57,11 +53,8 @@ void TForm1::OpenNewFile(const QString& path) {
     const std::optional<int> slot = takeFreeSlot();
     if (!slot) return;
     const int n = *slot;
-    // Loading leaves the slot untouched when it fails.
-    Memo(n)->loadFile(path);
-    Edit(n)->setText(path);
-    pgcEdit_->setTabText(n, tabCaption(path));
-    pgcEdit_->setTabVisible(n, true);
+    Document(n)->load(path);  // leaves the slot untouched when it fails
+    showPath(n);
     activateSlot(n);
 }
 
@@ -98,68 +91,36 @@ void TForm1::mmiSaveAsClick() { SaveActiveFileAs(); }
 void TForm1::mmiCloseClick() { CloseActiveFile(); }
 
 bool TForm1::SaveActiveFile() {
-    const QString path = ActiveFileEdit()->text();
-    if (needsNameOnSave(stdPath(path))) return SaveActiveFileAs();
-    ActiveMemo()->saveFile(path);
+    if (!ActiveDocument()->save(SaveDialog1)) return false;
+    showPath(activeSlot());
     sbSave_->setEnabled(false);
     return true;
 }
 
 bool TForm1::SaveActiveFileAs() {
-    const std::optional<wf::FileChoice> choice = wf::prompter().saveFile(SaveDialog1.request());
-    if (!choice) return false;
-    SaveDialog1.filterIndex = choice->filterIndex;
-    SaveDialog1.fileName = qPath(wf::fileNamePart(stdPath(choice->path)));
-    const QString target = qPath(saveAsName(stdPath(choice->path), choice->filterIndex));
-    SaveDialog1.folder = folderOf(target);
-
-    const QFileInfo existing(target);
-    const bool exists = existing.exists() && !existing.isDir();
-    if (exists) {
-        wf::prompter().beep();
-        const wf::Answer answer = wf::prompter().message(
-            wf::MsgKind::Warning, qPath(overwriteQuestion(wf::fileNamePart(stdPath(target)))),
-            wf::MsgButtons::YesNoCancel);
-        if (answer != wf::Answer::Yes) return false;
-    }
-    // A failed write throws here, before the slot takes the new name.
-    ActiveMemo()->saveFile(target);
-    ActiveFileEdit()->setText(target);
-    pgcEdit_->setTabText(activeSlot(), tabCaption(target));
+    if (!ActiveDocument()->saveAs(SaveDialog1)) return false;
+    showPath(activeSlot());
     sbSave_->setEnabled(false);
-    if (!exists) emit fileListRefreshRequested();
     return true;
 }
 
 bool TForm1::CloseActiveFile() {
-    if (ActiveMemo()->isModified()) {
-        wf::prompter().beep();
-        const wf::Answer answer = wf::prompter().message(
-            wf::MsgKind::Warning,
-            qPath(saveQuestion(displayName(stdPath(ActiveFileEdit()->text())))),
-            wf::MsgButtons::YesNoCancel);
-        if (answer == wf::Answer::Cancel) {
-            ContinueClosing = false;
-            return false;
-        }
-        if (answer == wf::Answer::Yes) {
-            // A save that fails or is called off keeps the document open: nothing is lost.
-            bool saved = false;
-            wf::runGuarded([&] { saved = SaveActiveFile(); });
-            if (!saved) {
-                ContinueClosing = false;
-                return false;
-            }
-        }
+    if (!ActiveDocument()->confirmClose(SaveDialog1)) {
+        ContinueClosing = false;
+        return false;
     }
     closeSlot(activeSlot());
     return true;
 }
 
+void TForm1::showPath(int index) {
+    pgcEdit_->setTabText(index, Document(index)->tabCaption());
+    pgcEdit_->setTabVisible(index, true);
+}
+
 void TForm1::closeSlot(int index) {
-    Memo(index)->clearDocument();
-    Edit(index)->clear();
-    pgcEdit_->setTabText(index, "Untitled");
+    Document(index)->clear();
+    pgcEdit_->setTabText(index, Document(index)->tabCaption());
     pgcEdit_->setTabVisible(index, false);
     const std::optional<int> next = tabAfterClose(slotInfos(), index);
     activateSlot(next.value_or(0));

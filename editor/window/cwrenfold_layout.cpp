@@ -288,7 +288,8 @@ void TForm1::buildToolbarSheets() {
         radios->addWidget(radio);
     }
 
-    // The tag list boxes; their insert buttons come with the tag lists.
+    // The tag list boxes cbTagList1, cbTagList2 and their insert buttons sbTagList1,
+    // sbTagList2 (made live with the tag lists).
     const int comboLefts[] = {8, 232};
     for (std::size_t n = 0; n < 2; ++n) {
         auto* combo = new QComboBox(tsTagList());
@@ -308,6 +309,7 @@ void TForm1::buildToolbarSheets() {
                                         "Customize your own buttons.");
     setup->setText("Setup");
     setup->setEnabled(false);
+    // The custom buttons sbC1 sbC2 sbC3 sbC4 sbC5 sbC6 sbC7 sbC8 sbC9 sbC10.
     for (std::size_t n = 0; n < sbC_.size(); ++n) {
         const QString number = QString::number(n + 1);
         QToolButton* button = addSpeedButton(
@@ -322,26 +324,18 @@ QWidget* TForm1::buildDocumentTabs() {
     pgcEdit_ = new QTabWidget;
     pgcEdit_->setObjectName("pgcEdit");
     pgcEdit_->tabBar()->setAttribute(Qt::WA_Hover);
-    for (std::size_t n = 0; n < ts_.size(); ++n) {
-        const QString number = QString::number(n + 1);
-        auto* sheet = new QWidget;
-        sheet->setObjectName("ts" + number);
-        auto* fill = new QVBoxLayout(sheet);
-        fill->setContentsMargins(0, 0, 0, 0);
-        auto* memo = new DocumentEditor(sheet);
-        memo->setObjectName("Memo" + number);
-        fill->addWidget(memo);
-        auto* edit = new QLineEdit(sheet);
-        edit->setObjectName("Edit" + number);
-        edit->hide();
-        connect(memo, &DocumentEditor::documentChanged, this, &TForm1::Memo1Change);
-        pgcEdit_->addTab(sheet, "Untitled");
-        ts_[n] = sheet;
-        memo_[n] = memo;
-        edit_[n] = edit;
+    // The slots: tab pages ts1 ts2 ts3 ts4 ts5 ts6 ts7 ts8 ts9, each with its editor
+    // Memo1 Memo2 Memo3 Memo4 Memo5 Memo6 Memo7 Memo8 Memo9 and its hidden path box
+    // Edit1 Edit2 Edit3 Edit4 Edit5 Edit6 Edit7 Edit8 Edit9.
+    for (int n = 0; n < kSlotCount; ++n) {
+        auto* slot = new DocumentSlot(n + 1, this);
+        slots_[static_cast<std::size_t>(n)] = slot;
+        connect(slot->editor(), &DocumentEditor::documentChanged, this, &TForm1::Memo1Change);
+        connect(slot, &DocumentSlot::fileCreated, this, &TForm1::fileListRefreshRequested);
+        pgcEdit_->addTab(slot->page(), "Untitled");
     }
     // Measures pictures for image tags; never shown.
-    Image1_ = new QLabel(ts_[0]);
+    Image1_ = new QLabel(DocumentTab(0));
     Image1_->setObjectName("Image1");
     Image1_->hide();
     connect(pgcEdit_, &QTabWidget::currentChanged, this, [this] { pgcEditChange(); });

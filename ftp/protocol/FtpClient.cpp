@@ -3,6 +3,7 @@
 #include "ftp/protocol/FtpClient.h"
 
 #include <QEventLoop>
+#include <QLoggingCategory>
 #include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTimer>
@@ -14,19 +15,46 @@
 
 namespace sorxfer {
 
+Q_LOGGING_CATEGORY(lcFtpState, "sorxfer.ftp.state", QtInfoMsg)
+
 namespace {
 constexpr int kQuitWaitMs = 3000;
+constexpr int kCloseWriteMs = 100;  // how long closing may hold up the window for QUIT
 }  // namespace
 
-FtpClient::Operation::Operation(FtpClient& client, State busyState)
+FtpClient::Operation::Operation(FtpClient& client)
     : client_(client), generation(client.abortGeneration_) {
     client.requireReady();
-    client.setState(busyState);
+    client.busy_ = true;
 }
 
 FtpClient::Operation::~Operation() {
-    if (client_.state_ == State::Busy || client_.state_ == State::Transferring)
-        client_.setState(State::Ready);
+    client_.busy_ = false;
+    if (client_.isConnected()) client_.setState(State::Ready);
+}
+
+FtpClient::State FtpClient::stateAwaiting(const QByteArray& command) {
+    static const struct {
+        const char* verb;
+        State state;
+    } kVerbs[] = {
+        {"USER", State::AwaitingUser},     {"PASS", State::AwaitingPass},
+        {"SYST", State::AwaitingSyst},     {"FEAT", State::AwaitingFeat},
+        {"OPTS", State::AwaitingOptsUtf8}, {"PWD", State::AwaitingPwd},
+        {"CWD", State::AwaitingCwd},       {"MKD", State::AwaitingMkd},
+        {"RMD", State::AwaitingRmd},       {"DELE", State::AwaitingDele},
+        {"RNFR", State::AwaitingRnfr},     {"RNTO", State::AwaitingRnto},
+        {"TYPE", State::AwaitingType},     {"EPSV", State::AwaitingEpsv},
+        {"PASV", State::AwaitingPasv},     {"EPRT", State::AwaitingEprt},
+        {"PORT", State::AwaitingPort},     {"LIST", State::AwaitingList},
+        {"RETR", State::AwaitingRetr},     {"STOR", State::AwaitingStor},
+        {"ABOR", State::AwaitingAbor},     {"QUIT", State::AwaitingQuit},
+    };
+    const qsizetype blank = command.indexOf(' ');
+    const QByteArray verb = (blank < 0 ? command : command.left(blank)).toUpper();
+    for (const auto& v : kVerbs)
+        if (verb == v.verb) return v.state;
+    return State::AwaitingReply;
 }
 
 FtpClient::FtpClient(QObject* parent) : QObject(parent), control_(new QTcpSocket(this)) {
@@ -41,20 +69,21 @@ FtpClient::~FtpClient() {
     blockSignals(true);
     if (isConnected() && control_->state() == QAbstractSocket::ConnectedState) {
         control_->write("QUIT\r\n");
-        control_->waitForBytesWritten(1000);
+        control_->waitForBytesWritten(kCloseWriteMs);
     }
     control_->disconnect(this);
     control_->abort();
 }
 
 bool FtpClient::isConnected() const {
-    return state_ == State::Ready || state_ == State::Busy || state_ == State::Transferring;
+    return state_ != State::Disconnected && state_ != State::Connecting &&
+           state_ != State::AwaitingQuit && !isLoginState(state_);
 }
 
 void FtpClient::requireReady() const {
     if (!isConnected())
         throw FtpError(FtpError::Reason::NotConnected, QStringLiteral("Not Connected"));
-    if (state_ != State::Ready)
+    if (state_ != State::Ready || busy_)
         throw FtpError(FtpError::Reason::Busy,
                        QStringLiteral("Another FTP command is still running"));
 }
@@ -63,6 +92,7 @@ void FtpClient::setState(State s) {
     if (s == state_) return;
     const State old = state_;
     state_ = s;
+    qCDebug(lcFtpState) << old << "->" << s;
     emit stateChanged(s);
     // A connection attempt that never reached the server has no connection to lose.
     if (s == State::Disconnected && old != State::Connecting) emit onDisconnect();
@@ -163,6 +193,7 @@ void FtpClient::sendRaw(const QByteArray& command, const QString& shown) {
         throw FtpError(closeKind_,
                        closeReason_.isEmpty() ? QStringLiteral("Not Connected") : closeReason_);
     ++outstanding_;
+    setState(stateAwaiting(command));
     control_->write(command + "\r\n");
     emit onStatus(shown.isNull() ? text(command.toStdString()) : shown);
 }
@@ -249,7 +280,7 @@ void FtpClient::connectHost() {
     }
 
     control_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    setState(State::LoggingIn);
+    setState(State::AwaitingGreeting);
     try {
         login(generation);
         learnServer(generation);
@@ -313,21 +344,14 @@ void FtpClient::learnServer(quint64 generation) {
 }
 
 void FtpClient::disconnectHost() {
-    switch (state_) {
-        case State::Disconnected:
-        case State::Closing:
-            return;
-        case State::Connecting:
-        case State::LoggingIn:
-            abort();
-            return;
-        default:
-            break;
+    if (state_ == State::Disconnected || state_ == State::AwaitingQuit) return;
+    if (state_ == State::Connecting || isLoginState(state_)) {
+        abort();
+        return;
     }
-    if (state_ == State::Transferring) abort();
+    if (data_) abort();
     // An operation still waiting below us ends when control returns to it.
     const quint64 generation = ++abortGeneration_;
-    setState(State::Closing);
     try {
         send("QUIT");
         waitUntil(
@@ -344,21 +368,16 @@ void FtpClient::disconnectHost() {
 }
 
 void FtpClient::abort() {
-    switch (state_) {
-        case State::Connecting:
-        case State::LoggingIn:
-            ++abortGeneration_;
-            wake();
-            return;
-        case State::Transferring:
-            ++abortGeneration_;
-            if (data_) data_->close();
-            sendAbor();
-            wake();
-            return;
-        default:
-            return;  // a plain command cannot be called back; disconnect ends it
+    if (state_ == State::Connecting || isLoginState(state_)) {
+        ++abortGeneration_;
+        wake();
+    } else if (data_ && isConnected()) {  // a listing, download or upload is running
+        ++abortGeneration_;
+        data_->close();
+        sendAbor();
+        wake();
     }
+    // A plain command cannot be called back; disconnect ends it.
 }
 
 void FtpClient::sendAbor() {
@@ -372,7 +391,7 @@ void FtpClient::sendAbor() {
 // --- plain commands ---
 
 FtpReply FtpClient::simple(CmdType kind, const QByteArray& command) {
-    Operation op(*this, State::Busy);
+    Operation op(*this);
     send(command);
     FtpReply reply = readReply(op.generation);
     if (!reply.positive()) refuse(kind, reply);
@@ -412,7 +431,7 @@ void FtpClient::setBinaryMode() {
 void FtpClient::rename(const QString& oldName, const QString& newName) {
     const QByteArray from = argument(oldName);
     const QByteArray to = argument(newName);
-    Operation op(*this, State::Busy);
+    Operation op(*this);
     send("RNFR " + from);
     FtpReply reply = readReply(op.generation);
     if (!reply.intermediate()) refuse(CmdType::Rename, reply);  // 350 asks for RNTO

@@ -36,17 +36,42 @@ struct DirectoryList {
 class FtpClient : public QObject {
     Q_OBJECT
   public:
-    // The one place that changes it is setState().
+    // Where the client stands: one state for each thing it waits on. The one place that
+    // changes it is setState(), which logs each change to the category "sorxfer.ftp.state"
+    // (off by default; QT_LOGGING_RULES="sorxfer.ftp.state.debug=true" shows them).
     enum class State {
-        Disconnected,  // no control connection
-        Connecting,    // waiting for the TCP connection
-        LoggingIn,     // greeting, USER/PASS, SYST, FEAT
-        Ready,         // logged in, nothing running
-        Busy,          // a command waits for its reply
-        Transferring,  // a listing, download or upload is moving data
-        Closing,       // QUIT sent
+        Disconnected,      // no control connection
+        Connecting,        // waiting for the TCP connection
+        AwaitingGreeting,  // connected; the server's 220 has not come yet
+        AwaitingUser,      // login: the reply to USER, PASS, SYST, FEAT, OPTS UTF8 ON
+        AwaitingPass,
+        AwaitingSyst,
+        AwaitingFeat,
+        AwaitingOptsUtf8,
+        Ready,        // logged in, nothing running
+        AwaitingPwd,  // the reply to a plain command
+        AwaitingCwd,
+        AwaitingMkd,
+        AwaitingRmd,
+        AwaitingDele,
+        AwaitingRnfr,
+        AwaitingRnto,
+        AwaitingType,
+        AwaitingEpsv,  // setting up a data connection
+        AwaitingPasv,
+        AwaitingEprt,
+        AwaitingPort,
+        AwaitingList,  // a transfer: its data and the final reply
+        AwaitingRetr,
+        AwaitingStor,
+        AwaitingAbor,   // a transfer being called off
+        AwaitingQuit,   // QUIT sent; the connection closes next
+        AwaitingReply,  // any other command
     };
     Q_ENUM(State)
+    // The state that waits on the reply to command (its first word, in any case).
+    static State stateAwaiting(const QByteArray& command);
+    static bool isLoginState(State s) { return s >= State::AwaitingGreeting && s < State::Ready; }
 
     explicit FtpClient(QObject* parent = nullptr);
     // Logs out (QUIT) when still connected; raises no events.
@@ -122,6 +147,7 @@ class FtpClient : public QObject {
   private:
     class Operation;
     struct Transfer;
+    class Refusal;
     enum class WaitEnd { Done, Timeout, Aborted, Closed };
 
     void setState(State s);
@@ -168,6 +194,7 @@ class FtpClient : public QObject {
     QElapsedTimer activity_;
     FtpDataChannel* data_ = nullptr;  // the transfer in progress
     int outstanding_ = 0;             // commands sent whose final reply has not come yet
+    bool busy_ = false;               // an operation runs (between its commands too)
     bool tearingDown_ = false;
     qint64 bytesSent_ = 0;
     qint64 bytesRecvd_ = 0;

@@ -13,7 +13,7 @@ namespace sorxfer {
 // makes it ready again however the operation ends (unless the connection went meanwhile).
 class FtpClient::Operation {
   public:
-    Operation(FtpClient& client, State busyState);
+    explicit Operation(FtpClient& client);
     ~Operation();
     Operation(const Operation&) = delete;
     Operation& operator=(const Operation&) = delete;
@@ -23,6 +23,18 @@ class FtpClient::Operation {
 
   public:
     const quint64 generation;  // abort() after the start changes the client's generation
+};
+
+// A failure reply to a command inside a transfer; the transfer reports it as refused.
+class FtpClient::Refusal : public FtpError {
+  public:
+    explicit Refusal(FtpReply reply)
+        : FtpError(Reason::Refused, QString::fromLatin1(printable(reply.lastLine()))),
+          reply_(std::move(reply)) {}
+    const FtpReply& reply() const { return reply_; }
+
+  private:
+    FtpReply reply_;
 };
 
 // What one listing, download or upload needs to run.

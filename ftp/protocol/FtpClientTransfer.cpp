@@ -60,7 +60,7 @@ void FtpClient::openDataChannel(FtpDataChannel& channel, quint64 generation) {
             } else if (reply.code == 500 || reply.code == 501 || reply.code == 502) {
                 epsvRefused_ = true;  // an older server: PASV from now on
             } else {
-                throw reply;
+                throw Refusal(reply);
             }
         }
         if (port == 0) {
@@ -69,7 +69,7 @@ void FtpClient::openDataChannel(FtpDataChannel& channel, quint64 generation) {
                                QStringLiteral("The server offers no passive mode for IPv6"));
             send("PASV");
             const FtpReply reply = readReply(generation);
-            if (reply.code != 227) throw reply;
+            if (reply.code != 227) throw Refusal(reply);
             const auto a = pasvAddress(reply.lastLine());
             if (!a) throw garbled(reply.lastLine());
             // Only the port is taken: the data goes to the host we are connected to, whatever
@@ -93,7 +93,7 @@ void FtpClient::openDataChannel(FtpDataChannel& channel, quint64 generation) {
                   : eprtCommand(local.toString().toStdString(), channel.listenPort());
     send(QByteArray::fromStdString(command));
     const FtpReply reply = readReply(generation);
-    if (!reply.positive()) throw reply;
+    if (!reply.positive()) throw Refusal(reply);
 }
 
 void FtpClient::drainAbort() {
@@ -108,7 +108,7 @@ void FtpClient::drainAbort() {
 }
 
 void FtpClient::runTransfer(Transfer& t) {
-    Operation op(*this, State::Transferring);
+    Operation op(*this);
     const quint64 generation = op.generation;
     FtpDataChannel channel;
     data_ = &channel;
@@ -127,7 +127,7 @@ void FtpClient::runTransfer(Transfer& t) {
         if (t.kind != CmdType::List && !binary_) {
             send("TYPE I");
             const FtpReply reply = readReply(generation);
-            if (!reply.positive()) throw reply;
+            if (!reply.positive()) throw Refusal(reply);
             binary_ = true;
         }
         openDataChannel(channel, generation);
@@ -149,7 +149,7 @@ void FtpClient::runTransfer(Transfer& t) {
                     continue;
                 }
                 finalSeen = true;
-                if (!reply.positive()) throw reply;
+                if (!reply.positive()) throw Refusal(reply);
                 continue;
             }
             if (channel.failed()) {
@@ -160,9 +160,9 @@ void FtpClient::runTransfer(Transfer& t) {
             }
             if (finalSeen && channel.finished()) break;
         }
-    } catch (const FtpReply& reply) {
+    } catch (const Refusal& refusal) {
         channel.close();
-        refuse(t.kind, reply);
+        refuse(t.kind, refusal.reply());
     } catch (const FtpError& e) {
         channel.close();
         if (e.reason() != FtpError::Reason::Aborted) throw;

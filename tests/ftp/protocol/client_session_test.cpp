@@ -56,6 +56,53 @@ TEST_P(Session, WholeSessionRaisesEventsAndStatusTextsInOrder) {
     EXPECT_TRUE(client.utf8Names());
 }
 
+TEST_P(Session, StatesNameWhatTheClientWaitsOn) {
+    using S = FtpClient::State;
+    std::vector<S> states;
+    QObject::connect(&client, &FtpClient::stateChanged, &client,
+                     [&](FtpClient::State s) { states.push_back(s); });
+    connectClient();
+    client.changeDirectory("/");
+    client.list();
+    client.disconnectHost();
+
+    const S data = passive() ? S::AwaitingEpsv : S::AwaitingPort;
+    const std::vector<S> expected = {S::Connecting,
+                                     S::AwaitingGreeting,
+                                     S::AwaitingUser,
+                                     S::AwaitingPass,
+                                     S::AwaitingSyst,
+                                     S::AwaitingFeat,
+                                     S::AwaitingOptsUtf8,
+                                     S::Ready,
+                                     S::AwaitingCwd,
+                                     S::Ready,
+                                     data,
+                                     S::AwaitingList,
+                                     S::Ready,
+                                     S::AwaitingQuit,
+                                     S::Disconnected};
+    EXPECT_EQ(states, expected);
+}
+
+TEST(FtpStates, EachCommandHasTheStateThatWaitsOnIt) {
+    using S = FtpClient::State;
+    const std::pair<const char*, S> cases[] = {{"USER anna", S::AwaitingUser},
+                                               {"pass x", S::AwaitingPass},
+                                               {"RETR a b.txt", S::AwaitingRetr},
+                                               {"STOR x", S::AwaitingStor},
+                                               {"RNFR old", S::AwaitingRnfr},
+                                               {"RNTO new", S::AwaitingRnto},
+                                               {"EPRT |2|::1|5000|", S::AwaitingEprt},
+                                               {"PORT 127,0,0,1,4,1", S::AwaitingPort},
+                                               {"ABOR", S::AwaitingAbor},
+                                               {"NOOP", S::AwaitingReply},
+                                               {"QUIT", S::AwaitingQuit},
+                                               {"", S::AwaitingReply}};
+    for (const auto& [command, state] : cases)
+        EXPECT_EQ(FtpClient::stateAwaiting(command), state) << command;
+}
+
 TEST_P(Session, RefusedLoginEndsWithTheServersReply) {
     client.setPassword("wrong");
     EventLog log(client);
