@@ -168,8 +168,14 @@ bool TdlgNew::isHtmlFile() const {
     return rgFileType->itemIndex() == 0;
 }
 
+QString TdlgNew::folder() const {
+    // A folder typed without its closing separator still holds the file.
+    const QString typed = edtDirectory->text();
+    return typed.isEmpty() ? typed : qPath(wf::withTrailingSeparator(stdPath(typed)));
+}
+
 QString TdlgNew::path() const {
-    return edtDirectory->text() + edtFileName->text();
+    return folder() + edtFileName->text();
 }
 
 void TdlgNew::rxdeDirectoryChange(const QString& folder) {
@@ -178,7 +184,7 @@ void TdlgNew::rxdeDirectoryChange(const QString& folder) {
 
 void TdlgNew::rxfeBGImageChange(const QString& file) {
     // Relative to the folder the page will be saved in, as the folder box reads now.
-    edtBGImage->setText(qPath(RelativeUrl(stdPath(edtDirectory->text()), stdPath(file))));
+    edtBGImage->setText(qPath(RelativeUrl(stdPath(folder()), stdPath(file))));
 }
 
 void TdlgNew::OKBtnClick() {

@@ -40,7 +40,9 @@ class TdlgNew : public QDialog {
     QPushButton* CancelBtn = nullptr;
 
     bool isHtmlFile() const;
-    // The new document's path: the folder box's text followed directly by the file name.
+    // The folder box's text, ending with a separator unless it is empty.
+    QString folder() const;
+    // The new document's path: the folder followed by the file name as typed.
     QString path() const;
 
     void rxdeDirectoryChange(const QString& folder);

@@ -169,12 +169,10 @@ public:
     // The settings file, where the custom button setup writes at once.
     std::string settingsFile() const;
 
-    // ---- New page wizard (cwrenfold_newpage.cpp) ------------------------------------------
+    // ---- New page and preview (cwrenfold_newpage.cpp, cwrenfold_preview.cpp) ---------------
     // New: asks for a name, a folder and a type, and opens an unsaved document there; an
     // HTML page starts with its skeleton.
     void mmiNewClick();
-
-    // ---- Preview (cwrenfold_preview.cpp) ----------------------------------------------
     void sbBrowserClick();     // the default browser, on the saved file
     void mmiQuickViewClick();  // the preview window on the editor's text, saved or not
     void mmiLinkViewClick();   // the preview window on the saved file, links followable
@@ -259,8 +257,6 @@ private:
     void searchOnce(const TFindReplaceDialog& dialog);
 
     // cwrenfold_files.cpp
-    // The caption of a document's tab: its file name.
-    static QString tabCaption(const QString& path);
     void closeSlot(int index);
     void showPath(int index);
     void setHighlighterOfActive(Highlighter h);
@@ -279,10 +275,6 @@ private:
     wf::DirectoryListBox* DirectoryListBox1_ = nullptr;
     wf::FilterComboBox* FilterComboBox1_ = nullptr;
     wf::FileListBox* FileListBox1_ = nullptr;
-
-    // cwrenfold_preview.cpp: true when the active document is saved under a name; else
-    // false after the notice (unsavedMessage while it has changes).
-    bool savedFileOrNotice(const char* unsavedMessage) const;
 
     QString appPath(const QString& fileName) const { return AppDir + fileName; }
 

@@ -17,11 +17,6 @@ QString folderOf(const QString& path) { return qPath(wf::folderPart(stdPath(path
 
 }  // namespace
 
-QString TForm1::tabCaption(const QString& path) {
-    // A tab shows "&" as it stands, not as an access key.
-    return qPath(wf::fileNamePart(stdPath(path))).replace("&", "&&");
-}
-
 Slots TForm1::slotInfos() const {
     Slots infos;
     for (int n = 0; n < kSlotCount; ++n)

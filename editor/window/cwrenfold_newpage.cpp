@@ -1,13 +1,14 @@
 // TForm1: the New command, which opens an unsaved document under a chosen name and starts an
 // HTML page with its skeleton.
-#include <QFileInfo>
-#include <QLineEdit>
-#include <QTabWidget>
+#include "editor/window/cwrenfold.h"
 
 #include "editor/dialogs/cdlgNew.h"
 #include "editor/markup/NewPage.h"
-#include "editor/window/cwrenfold.h"
 #include "platform/ui/ColorSwatch.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTabWidget>
 
 namespace wrenfold {
 
@@ -23,9 +24,9 @@ void TForm1::mmiNewClick() {
     const std::optional<int> slot = takeFreeSlot();
     if (!slot) return;
     const int n = *slot;
-    Memo(n)->clearDocument();
+    Document(n)->clear();
     Edit(n)->setText(path);
-    pgcEdit_->setTabText(n, tabCaption(path));
+    showPath(n);
     activateSlot(n);
     // Marked after the tab change, so Save stays disabled until the first change.
     ActiveMemo()->setModified(true);

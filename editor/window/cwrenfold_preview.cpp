@@ -1,12 +1,13 @@
 // TForm1: the page previews: the default browser, and the preview window showing the editor's
 // text or the saved file.
+#include "editor/window/cwrenfold.h"
+
+#include "editor/dialogs/cDlgBrowse.h"
+#include "platform/Paths.h"
+
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
-
-#include "editor/dialogs/cDlgBrowse.h"
-#include "editor/window/cwrenfold.h"
-#include "platform/Paths.h"
 
 namespace wrenfold {
 
@@ -21,23 +22,25 @@ void refuse(const char* message) {
     wf::prompter().notice(QString::fromUtf8(message));
 }
 
-}  // namespace
-
-bool TForm1::savedFileOrNotice(const char* unsavedMessage) const {
-    if (ActiveMemo()->isModified()) {
+// True when the active document is saved under a name; else false after the notice
+// (unsavedMessage while it has changes).
+bool savedFileOrNotice(const TForm1& form, const char* unsavedMessage) {
+    if (form.ActiveMemo()->isModified()) {
         refuse(unsavedMessage);
         return false;
     }
     // An untitled document has no file to show.
-    if (ActiveFileEdit()->text().isEmpty()) {
+    if (form.ActiveFileEdit()->text().isEmpty()) {
         refuse(kUntitledFromDisk);
         return false;
     }
     return true;
 }
 
+}  // namespace
+
 void TForm1::sbBrowserClick() {
-    if (!savedFileOrNotice(kSaveBeforeBrowser)) return;
+    if (!savedFileOrNotice(*this, kSaveBeforeBrowser)) return;
     const QString path = ActiveFileEdit()->text();
     std::string folder = wf::folderPart(stdPath(path));
     if (folder.size() > 1 && wf::isPathSeparator(folder.back())) folder.pop_back();
@@ -56,7 +59,7 @@ void TForm1::mmiQuickViewClick() {
 }
 
 void TForm1::mmiLinkViewClick() {
-    if (!savedFileOrNotice(kSaveBeforeDiskView)) return;
+    if (!savedFileOrNotice(*this, kSaveBeforeDiskView)) return;
     TdlgBrowse dlg(this);
     const QString path = ActiveFileEdit()->text();
     dlg.loadFile(path);

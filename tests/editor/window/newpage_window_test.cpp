@@ -284,6 +284,20 @@ TEST_F(NewPage, AnEmptyFileNameIsRefusedAndTheDialogStaysOpen) {
     EXPECT_EQ(form->ActiveFileEdit()->text(), web("late.html"));
 }
 
+// Typed without its closing separator, the folder still holds the file, and a picked
+// background is still relative to it.
+TEST_F(NewPage, AFolderTypedWithoutItsSeparatorStillHoldsTheFile) {
+    writeFile("web/images/back.gif", "GIF89a");
+    script.file(wf::FileChoice{web("images/back.gif"), 0});
+    runNew([this](QDialog& dialog) {
+        setText(dialog, "edtDirectory", QDir::cleanPath(path("web")));
+        setText(dialog, "edtFileName", "page.html");
+        child<wf::FileNameEdit>(dialog, "rxfeBGImage")->browseButton()->click();
+    });
+    EXPECT_EQ(form->ActiveFileEdit()->text(), web("page.html"));
+    EXPECT_NE(text().find(" background=\"images/back.gif\">"), std::string::npos) << text();
+}
+
 TEST_F(NewPage, AnExistingFileIsNotMadeAgain) {
     writeFile("web/index.html", "kept");
     runNew([](QDialog& dialog) { setText(dialog, "edtFileName", "index.html"); });

@@ -21,6 +21,14 @@ using wf::PromptEvent;
 
 namespace {
 
+// The engine runs without its sandbox and GPU process here: test machines and CI containers
+// may lack the namespaces and the GPU they need. Set before the engine first starts.
+[[maybe_unused]] const bool kEngineFlags = [] {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-gpu");
+    return true;
+}();
+
 // Loading waits without a time limit of its own; ctest's limit ends a hung run.
 constexpr int kLoadWait = 60000;
 

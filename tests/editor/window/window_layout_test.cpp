@@ -209,7 +209,8 @@ TEST_F(EditorWindow, MenuHasItsCaptionsSeparatorsAndTheOneShortcut) {
 TEST_F(EditorWindow, EveryMenuCommandIsEnabled) {
     start();
     for (const char* name : {"mmiNew", "mmiOpen", "mmiSave", "mmiSaveAs", "mmiPrint", "mmiClose",
-                             "Exit1", "mmiQuickView", "mmiLinkView", "mmiDefault", "mmiFTP", "mmiexplore", "mmiHighlightNone", "mmiHighlighterHTML",
+                             "Exit1", "mmiQuickView", "mmiLinkView", "mmiDefault", "mmiFTP",
+                             "mmiexplore", "mmiHighlightNone", "mmiHighlighterHTML",
                              "mmiHIghlightOOP", "C1", "mmiHelp1", "mmiAbout",
                              "mmiSelectAll", "mmiFind", "mmiFindAgain", "mmiReplace"})
         EXPECT_TRUE(enabled(name)) << name;
