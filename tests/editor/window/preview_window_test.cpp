@@ -11,6 +11,7 @@
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <functional>
 
 #include "editor/dialogs/cDlgBrowse.h"
 #include "tests/support/window_fixture.h"
@@ -264,29 +265,27 @@ TEST_F(Preview, BackShowsThePageBeforeTheLastAndASecondBackChangesNothing) {
         TdlgBrowse& dlg = browser(dialog);
         QWebEngineView* view = dlg.htmlLite1();
         QSignalSpy loaded(view, &QWebEngineView::loadFinished);
-        EXPECT_TRUE(waitLoaded(loaded));
-        titles << view->title();
-        for (int n = 0; n < 2; ++n) {  // follow two links
-            run(view, "document.getElementById('next').click()");
+        // Does what act does, waits for the page it leads to and notes its title.
+        const auto step = [&](const std::function<void()>& act) {
+            if (act) act();
             EXPECT_TRUE(waitLoaded(loaded));
             titles << view->title();
-        }
-        dlg.sbBack()->click();
-        EXPECT_TRUE(waitLoaded(loaded));
-        titles << view->title();
+        };
+        const auto follow = [view] { run(view, "document.getElementById('next').click()"); };
+        const auto back = [&dlg] { dlg.sbBack()->click(); };
+        step({});
+        step(follow);  // two links followed
+        step(follow);
+        step(back);
         const int at = view->history()->currentItemIndex();
-        dlg.sbBack()->click();  // stands at entry 1 already
+        back();  // stands at entry 1 already
         QCoreApplication::processEvents();
         EXPECT_TRUE(loaded.isEmpty());
         EXPECT_EQ(view->history()->currentItemIndex(), at);
         titles << view->title();
         // A link from there makes a new newest page; Back goes to the one it came from.
-        run(view, "document.getElementById('next').click()");
-        EXPECT_TRUE(waitLoaded(loaded));
-        titles << view->title();
-        dlg.sbBack()->click();
-        EXPECT_TRUE(waitLoaded(loaded));
-        titles << view->title();
+        step(follow);
+        step(back);
         return false;
     });
     click("mmiLinkView");
