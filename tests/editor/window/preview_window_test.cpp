@@ -127,6 +127,28 @@ TEST_F(Preview, RelativePicturesAndStyleSheetsResolveAgainstTheDocumentsFolder) 
     EXPECT_EQ(readFile(page), "saved text");
 }
 
+// Pictures and style sheets beside the page load, but its scripts cannot read files.
+TEST_F(Preview, APagesScriptsCannotReadTheFilesBesideIt) {
+    start();
+    writeFile("site/secret.txt", "secret");
+    openThroughDialog(writeFile("site/page.html", "saved"));
+    setText(
+        "<title>wait</title><script>fetch('secret.txt').then(r => r.text())"
+        ".then(t => { document.title = 'read ' + t; })"
+        ".catch(() => { document.title = 'refused'; });</script>");
+    QString title;
+    script.dialog([&title](QDialog& dialog) {
+        QWebEngineView* view = browser(dialog).htmlLite1();
+        QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+        EXPECT_TRUE(waitLoaded(loaded));
+        EXPECT_TRUE(QTest::qWaitFor([view] { return view->title() != "wait"; }, kLoadWait));
+        title = view->title();
+        return false;
+    });
+    click("mmiQuickView");
+    EXPECT_EQ(title, "refused");
+}
+
 TEST_F(Preview, AnUntitledDocumentsPageReadsNothingFromDisk) {
     start();
     QFile::copy(QString(WF_TEST_FIXTURES) + "/pictures/png_100x50.png", path("b.png"));
