@@ -1,4 +1,5 @@
 // The Wrenfold HTML Editor: the main window over the program's own folder.
+#include "editor/dialogs/PreviewPages.h"
 #include "editor/window/cwrenfold.h"
 #include "platform/ui/TerminationSignals.h"
 
@@ -6,6 +7,8 @@
 #include <QDir>
 
 int main(int argc, char** argv) {
+    // The preview's address scheme must be known before the application object exists.
+    wrenfold::preparePreviewEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName("Wrenfold HTML Editor");
     const QString appDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) +

@@ -1,10 +1,10 @@
 // The wizard dialogs' frame.
 #include "editor/dialogs/WizardFrame.h"
 
-#include <QGuiApplication>
+#include "platform/ui/WindowPlacement.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace wrenfold {
@@ -24,11 +24,7 @@ OkCancel makeOkCancel(QDialog& dialog) {
 
 void centreOnScreen(QDialog& dialog) {
     dialog.adjustSize();
-    const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect frame = dialog.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    dialog.move(frame.topLeft());
+    wf::centreOnScreen(dialog);
 }
 
 void setTabChain(std::initializer_list<QWidget*> widgets) {

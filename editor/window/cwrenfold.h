@@ -200,6 +200,13 @@ public:
     void sbStyleSpanClick();
     void sbStyleParagraphClick();
     void sbStyImageClick();
+    // ---- New page and preview (cwrenfold_newpage.cpp, cwrenfold_preview.cpp) ---------------
+    // New: asks for a name, a folder and a type, and opens an unsaved document there; an
+    // HTML page starts with its skeleton.
+    void mmiNewClick();
+    void sbBrowserClick();     // the default browser, on the saved file
+    void mmiQuickViewClick();  // the preview window on the editor's text, saved or not
+    void mmiLinkViewClick();   // the preview window on the saved file, links followable
 
     // ---- Window events ------------------------------------------------------------------
     void FormCreate();

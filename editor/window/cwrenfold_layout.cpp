@@ -37,12 +37,12 @@ struct ButtonSpec {
 
 // pnlMain, two rows of six.
 const ButtonSpec kMainButtons[] = {
-    {"sbNew", "New File", "new", nullptr},
+    {"sbNew", "New File", "new", &TForm1::mmiNewClick},
     {"sbOpen", "Open File", "open", &TForm1::mmiOpenClick},
     {"sbClose", "Close Current File", "close", &TForm1::mmiCloseClick},
     {"sbSave", "Save Current File", "save", &TForm1::mmiSaveClick},
     {"sbPrint", "Print Current File", "print", &TForm1::sbPrintClick},
-    {"sbBrowser", "View Current File In Default Browser", "browser", nullptr},
+    {"sbBrowser", "View Current File In Default Browser", "browser", &TForm1::sbBrowserClick},
     {"sbCut", "Cut to Clipboard", "cut", &TForm1::mmiCutClick},
     {"sbCopy", "Copy to Clipboard", "copy", &TForm1::mmiCopyClick},
     {"sbPaste", "Paste from Clipboard.", "paste", &TForm1::mmiPasteClick},
@@ -71,7 +71,7 @@ const std::vector<MenuSpec>& menuTable() {
     static const std::vector<MenuSpec> table = {
         {"mmiFile",
          "&File",
-         {{"mmiNew", "&New"},
+         {{"mmiNew", "&New", nullptr, &TForm1::mmiNewClick},
           {"mmiOpen", "&Open", nullptr, &TForm1::mmiOpenClick},
           kSeparator,
           {"mmiSave", "&Save", nullptr, &TForm1::mmiSaveClick},
@@ -96,10 +96,10 @@ const std::vector<MenuSpec>& menuTable() {
           {"mmiReplace", "&Replace", nullptr, &TForm1::sbReplaceClick}}},
         {"mmiBrowse",
          "&Browse",
-         {{"mmiQuickView", "Quick View (Unsaved File)"},
-          {"mmiLinkView", "Quick View (From disk)"},
+         {{"mmiQuickView", "Quick View (Unsaved File)", nullptr, &TForm1::mmiQuickViewClick},
+          {"mmiLinkView", "Quick View (From disk)", nullptr, &TForm1::mmiLinkViewClick},
           kSeparator,
-          {"mmiDefault", "&Default Browser"}}},
+          {"mmiDefault", "&Default Browser", nullptr, &TForm1::sbBrowserClick}}},
         {"mmiTools",
          "&Tools",
          {{"mmiFTP", "FTP", nullptr, &TForm1::mmiFTPClick},

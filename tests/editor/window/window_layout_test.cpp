@@ -24,12 +24,12 @@ struct ButtonCase {
 
 // The file and edit buttons, with the commands that work so far enabled.
 const ButtonCase kMainButtons[] = {
-    {"sbNew", "New File", false},
+    {"sbNew", "New File", true},
     {"sbOpen", "Open File", true},
     {"sbClose", "Close Current File", true},
     {"sbSave", "Save Current File", false},
     {"sbPrint", "Print Current File", true},
-    {"sbBrowser", "View Current File In Default Browser", false},
+    {"sbBrowser", "View Current File In Default Browser", true},
     {"sbCut", "Cut to Clipboard", true},
     {"sbCopy", "Copy to Clipboard", true},
     {"sbPaste", "Paste from Clipboard.", true},
@@ -206,12 +206,11 @@ TEST_F(EditorWindow, MenuHasItsCaptionsSeparatorsAndTheOneShortcut) {
                                 "mmiHIghlightOOP=Object Pascal", "C1=C++"}));
 }
 
-TEST_F(EditorWindow, CommandsOfLaterWorkAreDisabledAndTheRestEnabled) {
+TEST_F(EditorWindow, EveryMenuCommandIsEnabled) {
     start();
-    for (const char* name : {"mmiNew", "mmiQuickView", "mmiLinkView", "mmiDefault"})
-        EXPECT_FALSE(enabled(name)) << name;
-    for (const char* name : {"mmiOpen", "mmiSave", "mmiSaveAs", "mmiPrint", "mmiClose", "Exit1",
-                             "mmiFTP", "mmiexplore", "mmiHighlightNone", "mmiHighlighterHTML",
+    for (const char* name : {"mmiNew", "mmiOpen", "mmiSave", "mmiSaveAs", "mmiPrint", "mmiClose",
+                             "Exit1", "mmiQuickView", "mmiLinkView", "mmiDefault", "mmiFTP",
+                             "mmiexplore", "mmiHighlightNone", "mmiHighlighterHTML",
                              "mmiHIghlightOOP", "C1", "mmiHelp1", "mmiAbout",
                              "mmiSelectAll", "mmiFind", "mmiFindAgain", "mmiReplace"})
         EXPECT_TRUE(enabled(name)) << name;
