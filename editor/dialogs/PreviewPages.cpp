@@ -11,7 +11,7 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
-#include "editor/document/Encoding.h"
+#include "platform/Encoding.h"
 #include "editor/document/TextCodec.h"
 
 namespace wrenfold {
@@ -108,7 +108,7 @@ void PreviewPages::requestStarted(QWebEngineUrlRequestJob* job) {
             // Pages read as the editor shows them.
             body =
                 pageForBrowser(raw.toStdString(),
-                               isValidUtf8(raw.constData(), static_cast<std::size_t>(raw.size())));
+                               wf::isValidUtf8(raw.constData(), static_cast<std::size_t>(raw.size())));
             type = "text/html";
         } else {
             body = raw;
