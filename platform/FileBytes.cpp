@@ -61,14 +61,32 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The file a write should replace: the target of a symbolic link, else the path itself.
-std::string replacedPath(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(path.c_str(), resolved)) return resolved;
+// The file a write should replace: where a chain of symbolic links ends, even when that file
+// does not exist yet (a dangling link), else the path itself. Replacing the link would turn it
+// into a plain file. Sets errno and returns nullopt for a loop or an unreadable link.
+std::optional<std::string> replacedPath(const std::string& path) {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(current.c_str(), target, sizeof target - 1);
+        if (n < 0) return std::nullopt;
+        const std::string next(target, static_cast<std::size_t>(n));
+        current = next.front() == '/' ? next : folderOf(current) + "/" + next;
     }
-    return path;
+    errno = ELOOP;
+    return std::nullopt;
+}
+
+// The temporary file's name beside target: ".name.XXXXXX", with the name cut short enough that
+// the whole stays within the system's limit for one name, so any name the user may give can
+// be saved.
+std::string temporaryName(const std::string& target) {
+    constexpr std::size_t suffix = 8;  // "." in front, ".XXXXXX" behind
+    std::string name = nameOf(target);
+    if (name.size() + suffix > NAME_MAX) name.resize(NAME_MAX - suffix);
+    return folderOf(target) + "/." + name + ".XXXXXX";
 }
 
 }  // namespace
@@ -106,8 +124,28 @@ std::optional<std::string> readFileBytes(const std::string& path, int* errorNumb
 
 bool writeFileAtomically(const std::string& path, const char* data, std::size_t size,
                          int* errorNumber, FileAccess access) {
-    const std::string target = replacedPath(path);
-    std::string tempName = folderOf(target) + "/." + nameOf(target) + ".XXXXXX";
+    const std::optional<std::string> resolved = replacedPath(path);
+    if (!resolved) {
+        setError(errorNumber, errno);
+        return false;
+    }
+    const std::string& target = *resolved;
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    // The rename would get past a read-only file; it stays as it is. No write permission for
+    // anyone counts as read-only for root too, who may write anything.
+    if (exists) {
+        int refused = 0;
+        if ((old.st_mode & 0222) == 0)
+            refused = EACCES;
+        else if (::access(target.c_str(), W_OK) != 0)
+            refused = errno;
+        if (refused != 0) {
+            setError(errorNumber, refused);
+            return false;
+        }
+    }
+    std::string tempName = temporaryName(target);
 
     Fd fd(::mkostemp(tempName.data(), O_CLOEXEC));
     if (fd.get() < 0) {
@@ -120,8 +158,7 @@ bool writeFileAtomically(const std::string& path, const char* data, std::size_t 
         return false;
     };
 
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) {
+    if (exists) {
         // Keep the old file's owner when we may (only root may give a file away), then its
         // permissions; chown first, since it can clear mode bits.
         if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {

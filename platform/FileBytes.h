@@ -20,8 +20,11 @@ enum class FileAccess {
 // Replaces the file with bytes through a temporary file in the same folder that is renamed over
 // it only when complete, so a failed write leaves the old file as it was. An existing file keeps
 // its permissions (and owner, where allowed); a symbolic link keeps pointing at its target,
-// which is what gets replaced. Returns false, with errno's reason in errorNumber, on failure.
+// which is what gets replaced (or made, when the link points at no file yet). A read-only file
+// (no write permission for anyone, or none for us) is refused with EACCES, root included. Names
+// up to the system's limit are fine: the temporary name is cut short, never the file's.
 // access OwnerOnly overrides the kept or usual mode.
+// Returns false, with errno's reason in errorNumber, on failure.
 bool writeFileAtomically(const std::string& path, const char* data, std::size_t size,
                          int* errorNumber = nullptr, FileAccess access = FileAccess::Kept);
 bool writeFileAtomically(const std::string& path, const std::string& bytes,

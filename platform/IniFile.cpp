@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace wf {
 
@@ -160,10 +159,21 @@ bool storableKey(std::string_view key) {
            key.front() != '[';
 }
 
-[[noreturn]] void failWrite(const std::string& path) {
+// "Unable to write to <full path>", then the reason on a line of its own.
+[[noreturn]] void failWrite(const std::string& path, const std::string& reason) {
     std::error_code ec;
     const std::filesystem::path full = std::filesystem::absolute(path, ec);
-    throw Error("Unable to write to " + (ec ? path : full.lexically_normal().string()));
+    throw Error("Unable to write to " + (ec ? path : full.lexically_normal().string()) + "\n" +
+                reason + ".");
+}
+
+[[noreturn]] void failWrite(const std::string& path, int error) {
+    failWrite(path, systemReason(error));
+}
+
+[[noreturn]] void failUnstorable(const std::string& path) {
+    failWrite(path, "A line break, \"]\" in a section name, or \"=\" or an empty key cannot be "
+                    "stored in it");
 }
 
 // The document of a file for changing it. A file that exists but cannot be read is never
@@ -171,14 +181,13 @@ bool storableKey(std::string_view key) {
 IniDocument documentForChange(const std::string& path) {
     int error = 0;
     std::optional<std::string> bytes = readFileBytes(path, &error);
-    if (!bytes && error != ENOENT) failWrite(path);
+    if (!bytes && error != ENOENT) failWrite(path, error);
     return IniDocument(bytes.value_or(std::string()));
 }
 
 void commit(const std::string& path, const IniDocument& doc, FileAccess access) {
-    // The rename would get past a read-only file; the system's own rule holds instead.
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) failWrite(path);
-    if (!writeFileAtomically(path, doc.bytes(), nullptr, access)) failWrite(path);
+    int error = 0;
+    if (!writeFileAtomically(path, doc.bytes(), &error, access)) failWrite(path, error);
 }
 
 // Whether a file that is not to be changed must still be written to take the mode it asks for.
@@ -234,16 +243,28 @@ bool IniFile::keyExists(const std::string& section, const std::string& key) cons
 
 void IniFile::writeString(const std::string& section, const std::string& key,
                           const std::string& value) {
+    writeStrings(section, {{key, value}});
+}
+
+void IniFile::writeStrings(const std::string& section,
+                           const std::vector<std::pair<std::string, std::string>>& values) {
     const std::string_view s = trimBlanks(section);
-    const std::string_view k = trimBlanks(key);
-    if (!storableSection(s) || !storableKey(k) || hasLineBreak(value)) failWrite(path_);
+    bool storable = storableSection(s);
+    for (const auto& [key, value] : values)
+        storable = storable && storableKey(trimBlanks(key)) && !hasLineBreak(value);
+    if (!storable) failUnstorable(path_);
     IniDocument doc = documentForChange(path_);
-    if (const std::size_t line = doc.findKey(s, k); line != npos) {
-        if (!doc.replaceValue(line, value) && !wrongAccess(path_, access_)) return;
-    } else {
-        doc.addKey(s, k, value);
+    bool changed = false;
+    for (const auto& [key, value] : values) {
+        const std::string_view k = trimBlanks(key);
+        if (const std::size_t line = doc.findKey(s, k); line != npos) {
+            changed = doc.replaceValue(line, value) || changed;
+        } else {
+            doc.addKey(s, k, value);
+            changed = true;
+        }
     }
-    commit(path_, doc, access_);
+    if (changed || wrongAccess(path_, access_)) commit(path_, doc, access_);
 }
 
 void IniFile::writeInteger(const std::string& section, const std::string& key, int value) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/FileBytes.h"
@@ -42,11 +43,17 @@ public:
     bool keyExists(const std::string& section, const std::string& key) const;
 
     // These change the file on disk before they return (a call that changes nothing does not
-    // write, except to give an OwnerOnly file that mode). A write the system refuses throws wf::Error("Unable to write to " + full path);
+    // write, except to give an OwnerOnly file that mode). A write the system refuses throws
+    // wf::Error("Unable to write to " + full path, then a line break and the system's reason);
     // so does a name or value the format cannot hold: a line break anywhere, "]" in a section
     // name, "=" in a key or a key that is empty or begins with ";" or "[". An existing file that
-    // cannot be read is never overwritten (the same error), so its content is not lost.
+    // cannot be read is never overwritten (the same error), so its content is not lost. A
+    // read-only file is not replaced.
     void writeString(const std::string& section, const std::string& key, const std::string& value);
+    // Several keys of one section, in order, in one replacement of the file: either all are on
+    // disk or none (nothing is written when one of them cannot be stored).
+    void writeStrings(const std::string& section,
+                      const std::vector<std::pair<std::string, std::string>>& values);
     void writeInteger(const std::string& section, const std::string& key, int value);
     // Removes every section of that name with all its lines; nothing to remove writes nothing.
     void eraseSection(const std::string& section);

@@ -5,6 +5,7 @@
 #include "platform/FileBytes.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,7 +72,15 @@ void writeDocumentFile(const std::string& path, const char* data, std::size_t si
     if (::stat(path.c_str(), &old) == 0 && S_ISDIR(old.st_mode))
         fail("Cannot create file", path, EISDIR);
     int error = 0;
-    if (!wf::writeFileAtomically(path, data, size, &error)) fail("Cannot create file", path, error);
+    if (wf::writeFileAtomically(path, data, size, &error)) return;
+    // A link is written where it points; say where that is, since the reason is about it.
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+    if (n > 0)
+        throw wf::Error("Cannot create file \"" + path + "\", a link to \"" +
+                        std::string(target, static_cast<std::size_t>(n)) + "\". " +
+                        wf::systemReason(error) + ".");
+    fail("Cannot create file", path, error);
 }
 
 }  // namespace wrenfold

@@ -34,8 +34,9 @@ std::string readDocumentFile(const std::string& path);
 // folder, which is flushed to disk and then renamed over the old file, so that a failed
 // save never leaves a half-written document. An existing file keeps its permissions (and,
 // where allowed, its owner); a symbolic link keeps pointing at the file it names, which is
-// the one replaced. Throws wf::Error ("Cannot create file "P". reason"); on failure the
-// old file is untouched.
+// the one replaced (or made, for a link to no file yet); a read-only file is refused. Throws
+// wf::Error ("Cannot create file "P". reason", naming the link's target for a link); on
+// failure the old file is untouched.
 void writeDocumentFile(const std::string& path, const char* data, std::size_t size);
 
 }  // namespace wrenfold

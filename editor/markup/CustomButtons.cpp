@@ -19,18 +19,17 @@ std::optional<int> customButtonNumber(std::string_view text) {
 void applyCustomSetup(wf::IniFile& ini, int n, const std::string& caption,
                       const std::string& open, const std::string& close,
                       CustomButtonState& button) {
-    ini.writeString(kCustomButtonSection, customCaptionKey(n), caption);
-    ini.writeString(kCustomButtonSection, customOpenKey(n), open);
-    ini.writeString(kCustomButtonSection, customCloseKey(n), close);
-    button.caption = caption;
+    // A button left without a caption gets its number back, disabled, and that number is
+    // what is stored as its caption.
+    const std::string stored = caption.empty() ? std::to_string(n) : caption;
+    ini.writeStrings(kCustomButtonSection, {{customCaptionKey(n), stored},
+                                            {customOpenKey(n), open},
+                                            {customCloseKey(n), close}});
+    button.caption = stored;
     button.open = open;
     button.close = close;
     if (!button.open.empty()) button.enabled = true;
-    if (button.caption.empty()) {
-        button.caption = std::to_string(n);
-        button.enabled = false;
-        ini.writeString(kCustomButtonSection, customCaptionKey(n), button.caption);
-    }
+    if (caption.empty()) button.enabled = false;
 }
 
 void pressCustomButton(EditorOps& ops, const std::string& open, const std::string& close) {

@@ -33,12 +33,12 @@ struct CustomButtonState {
 std::optional<int> customButtonNumber(std::string_view text);
 
 // Stores what the setup dialog holds for button n and updates the button:
-// writes Caption<n>, C<n>Open, C<n>Close in that order (each on disk at once), takes the
-// caption and markup, enables the button when its opening markup is not empty, and gives a
-// button left without a caption its number back, disabled (and stores that number as its
-// caption). The enabled state of a button with a caption but no opening markup stays as it
-// was. A refused write throws wf::Error("Unable to write to <path>"); what came before it has
-// been done, nothing after it.
+// writes Caption<n>, C<n>Open, C<n>Close in one replacement of the file, takes the caption
+// and markup, enables the button when its opening markup is not empty, and gives a button left
+// without a caption its number back, disabled (and stores that number as its caption). The
+// enabled state of a button with a caption but no opening markup stays as it was. A refused
+// write throws wf::Error("Unable to write to <path>" and the reason); then neither the file
+// nor the button has changed.
 void applyCustomSetup(wf::IniFile& ini, int n, const std::string& caption,
                       const std::string& open, const std::string& close,
                       CustomButtonState& button);

@@ -6,11 +6,34 @@
 #include "platform/Paths.h"
 #include "platform/ui/ErrorHandler.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QVBoxLayout>
 
+#include <sys/stat.h>
+
 namespace wrenfold {
+
+namespace {
+
+// The file at path as it is now (through symbolic links); a missing file does not exist.
+DocumentSlot::DiskStamp diskStamp(const QString& path) {
+    DocumentSlot::DiskStamp stamp;
+    struct stat st {};
+    if (::stat(stdPath(path).c_str(), &st) != 0) return stamp;
+    stamp.exists = true;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modifiedSeconds = st.st_mtim.tv_sec;
+    stamp.modifiedNanoseconds = st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+}  // namespace
 
 wf::FileDialogRequest FileDialogState::request() const {
     wf::FileDialogRequest r;
@@ -54,14 +77,98 @@ SlotInfo DocumentSlot::info(bool shown) const {
 }
 
 void DocumentSlot::load(const QString& path) {
+    // Taken before reading: a change made while the file is read shows as a change later.
+    const DiskStamp before = diskStamp(path);
     editor_->loadFile(path);  // leaves the editor untouched when it fails
     pathBox_->setText(path);
+    known_ = before;
+    dismissed_.reset();
+}
+
+void DocumentSlot::rememberDisk(const QString& path) {
+    known_ = diskStamp(path);
+    dismissed_.reset();
 }
 
 bool DocumentSlot::save(FileDialogState& dialog) {
     if (needsNameOnSave(stdPath(path()))) return saveAs(dialog);
+    if (changedOnDisk()) {
+        switch (askAboutOutsideChange()) {
+        case OutsideChoice::Reload:
+            load(path());
+            return false;
+        case OutsideChoice::KeepEditing:
+            dismissed_ = diskStamp(path());
+            return false;
+        case OutsideChoice::Overwrite:
+            break;
+        }
+    }
     editor_->saveFile(path());
+    rememberDisk(path());
     return true;
+}
+
+bool DocumentSlot::changedOnDisk() const {
+    return known_ && !path().isEmpty() && diskStamp(path()) != *known_;
+}
+
+bool DocumentSlot::checkOutsideChange() {
+    if (!changedOnDisk()) return false;
+    const DiskStamp now = diskStamp(path());
+    if (dismissed_ == now) return false;  // asked about this version already
+    switch (askAboutOutsideChange()) {
+    case OutsideChoice::Reload:
+        load(path());
+        return true;
+    case OutsideChoice::KeepEditing:
+        dismissed_ = now;
+        return false;
+    case OutsideChoice::Overwrite:
+        editor_->saveFile(path());
+        rememberDisk(path());
+        return true;
+    }
+    return false;
+}
+
+DocumentSlot::OutsideChoice DocumentSlot::askAboutOutsideChange() {
+    const bool exists = diskStamp(path()).exists;
+    const bool canReload = exists && !isModified();
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), QString(),
+                    QMessageBox::NoButton, editor_->window());
+    box.setObjectName("OutsideChangeBox");
+    if (exists)
+        box.setText(QStringLiteral("\"%1\" has been changed by another program.").arg(path()));
+    else
+        box.setText(QStringLiteral("\"%1\" has been deleted or moved away by another program.")
+                        .arg(path()));
+    if (!exists)
+        box.setInformativeText("Keep editing, or save the text shown here under that name again.");
+    else if (canReload)
+        box.setInformativeText("Reload the file to see the other program's version, keep editing "
+                               "the text shown here, or overwrite the file with it.");
+    else
+        box.setInformativeText("The text shown here has changes that are not saved, so it is not "
+                               "reloaded. Keep editing, or overwrite the file with the text "
+                               "shown here.");
+    QPushButton* reload = nullptr;
+    if (canReload) {
+        reload = box.addButton("&Reload", QMessageBox::AcceptRole);
+        reload->setObjectName("btnReload");
+    }
+    QPushButton* keep = box.addButton("&Keep Editing", QMessageBox::RejectRole);
+    keep->setObjectName("btnKeepEditing");
+    QPushButton* overwrite =
+        box.addButton(exists ? "&Overwrite" : "&Save Again", QMessageBox::DestructiveRole);
+    overwrite->setObjectName("btnOverwrite");
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    wf::prompter().beep();
+    wf::prompter().execDialog(box);
+    if (reload && box.clickedButton() == reload) return OutsideChoice::Reload;
+    if (box.clickedButton() == overwrite) return OutsideChoice::Overwrite;
+    return OutsideChoice::KeepEditing;
 }
 
 bool DocumentSlot::saveAs(FileDialogState& dialog) {
@@ -84,6 +191,7 @@ bool DocumentSlot::saveAs(FileDialogState& dialog) {
     // A failed write throws here, before the slot takes the new name.
     editor_->saveFile(target);
     pathBox_->setText(target);
+    rememberDisk(target);
     if (!exists) emit fileCreated();
     return true;
 }
@@ -104,6 +212,8 @@ bool DocumentSlot::confirmClose(FileDialogState& dialog) {
 void DocumentSlot::clear() {
     editor_->clearDocument();
     pathBox_->clear();
+    known_.reset();
+    dismissed_.reset();
 }
 
 }  // namespace wrenfold

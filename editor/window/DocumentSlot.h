@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -60,14 +61,39 @@ public:
     // Empties the slot: no text, no path.
     void clear();
 
+    // Whether another program changed, deleted or moved the file since this slot last read or
+    // wrote it. A document never read from or written to a file has nothing to compare.
+    bool changedOnDisk() const;
+    // Called when the window gets the focus back: when the file changed on disk, asks whether
+    // to reload it (offered only without unsaved edits), keep editing, or overwrite it with the
+    // document. Asks once for each outside version; Save asks again before it overwrites.
+    // Returns whether the document was reloaded or written. Throws wf::Error when that fails.
+    bool checkOutsideChange();
+
+    // The file as this slot last saw it on disk.
+    struct DiskStamp {
+        bool exists = false;
+        unsigned long long device = 0, inode = 0;
+        long long size = 0, modifiedSeconds = 0, modifiedNanoseconds = 0;
+        bool operator==(const DiskStamp&) const = default;
+    };
+
 signals:
     // The document was written to a file that did not exist before.
     void fileCreated();
 
 private:
+    enum class OutsideChoice { Reload, KeepEditing, Overwrite };
+    // The question about a file changed on disk; Keep Editing when the box is closed otherwise.
+    OutsideChoice askAboutOutsideChange();
+    // Remembers the file as it is on disk now, as the version this slot knows.
+    void rememberDisk(const QString& path);
+
     QWidget* page_;
     DocumentEditor* editor_;
     QLineEdit* pathBox_;
+    std::optional<DiskStamp> known_;      // as last read or written here
+    std::optional<DiskStamp> dismissed_;  // an outside version the user chose to keep editing over
 };
 
 }  // namespace wrenfold

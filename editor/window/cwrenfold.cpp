@@ -83,7 +83,10 @@ void TForm1::FormShow() {
     wf::runGuarded([&] { OpenNewFile(file.absoluteFilePath()); });
 }
 
-void TForm1::FormActivate() { ActiveMemo()->setFocus(); }
+void TForm1::FormActivate() {
+    CheckFilesOnDisk();
+    ActiveMemo()->setFocus();
+}
 
 void TForm1::FormResize() {
     if (auto* list = findChild<QWidget*>("FileListBox1")) list->setFixedHeight(fileListHeight());

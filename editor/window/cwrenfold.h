@@ -100,6 +100,9 @@ public:
     // Both return whether the document was written; they throw wf::Error when it cannot be.
     bool SaveActiveFile();
     bool SaveActiveFileAs();
+    // Asks about every open document whose file another program changed, deleted or moved
+    // (run when the window gets the focus back).
+    void CheckFilesOnDisk();
     Slots slotInfos() const;
 
     const FileDialogState& openDialog() const { return OpenDialog1; }
@@ -318,6 +321,7 @@ private:
     QStringList args_;
     bool shown_ = false;
     bool referencesNoticed_ = false;
+    bool checkingDisk_ = false;  // the questions' own boxes move the focus too
     bool destroyed_ = false;
     QString panelFolder_;
     FileDialogState OpenDialog1;

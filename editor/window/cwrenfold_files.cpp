@@ -99,7 +99,11 @@ void TForm1::mmiSaveAsClick() { SaveActiveFileAs(); }
 void TForm1::mmiCloseClick() { CloseActiveFile(); }
 
 bool TForm1::SaveActiveFile() {
-    if (!ActiveDocument()->save(SaveDialog1)) return false;
+    if (!ActiveDocument()->save(SaveDialog1)) {
+        // Not written; the document may have been reloaded from its file instead.
+        sbSave_->setEnabled(ActiveMemo()->isModified());
+        return false;
+    }
     showPath(activeSlot());
     sbSave_->setEnabled(false);
     return true;
@@ -110,6 +114,17 @@ bool TForm1::SaveActiveFileAs() {
     showPath(activeSlot());
     sbSave_->setEnabled(false);
     return true;
+}
+
+void TForm1::CheckFilesOnDisk() {
+    if (checkingDisk_ || !sbSave_) return;
+    checkingDisk_ = true;
+    for (int n = 0; n < kSlotCount; ++n) {
+        if (!pgcEdit_->isTabVisible(n)) continue;
+        wf::runGuarded([&] { Document(n)->checkOutsideChange(); });
+    }
+    sbSave_->setEnabled(ActiveMemo()->isModified());
+    checkingDisk_ = false;
 }
 
 bool TForm1::CloseActiveFile() {

@@ -2,6 +2,8 @@
 #include "ftp/window/ConnectStore.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ftp/window/ReverseText.h"
 #include "platform/Error.h"
@@ -44,13 +46,17 @@ ConnectValues readValues(const wf::IniFile& ini, const std::string& section) {
     return v;
 }
 
-void writeValues(wf::IniFile& ini, const std::string& section, const ConnectValues& v) {
-    ini.writeString(section, "Host", bytes(v.host));
-    ini.writeString(section, "UserID", bytes(v.userID));
-    ini.writeString(section, "Password", bytes(ReverseText(v.password)));
-    ini.writeString(section, "Directory", bytes(v.directory));
-    ini.writeInteger(section, "Passive", v.passive ? 1 : 0);
-    ini.writeString(section, kRemoteDirectory, bytes(v.remoteDirectory));
+// One replacement of the file for all keys, so a refused write cannot leave half an entry.
+// keys: any that go before the shared ones.
+void writeValues(wf::IniFile& ini, const std::string& section, const ConnectValues& v,
+                 std::vector<std::pair<std::string, std::string>> keys = {}) {
+    keys.insert(keys.end(), {{"Host", bytes(v.host)},
+                             {"UserID", bytes(v.userID)},
+                             {"Password", bytes(ReverseText(v.password))},
+                             {"Directory", bytes(v.directory)},
+                             {"Passive", v.passive ? "1" : "0"},
+                             {kRemoteDirectory, bytes(v.remoteDirectory)}});
+    ini.writeStrings(section, keys);
 }
 
 }  // namespace
@@ -100,8 +106,7 @@ ConnectValues ConnectStore::loadLast() const {
 
 void ConnectStore::saveLast(const ConnectValues& v) {
     wf::IniFile ini = privateIni(settingsPath_);
-    ini.writeString(kConnect, "Profile", bytes(v.profile));
-    writeValues(ini, kConnect, v);
+    writeValues(ini, kConnect, v, {{"Profile", bytes(v.profile)}});
 }
 
 void ConnectStore::rememberRemoteDirectory(const ConnectValues& connection, const QString& folder) {

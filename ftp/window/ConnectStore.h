@@ -21,8 +21,9 @@ struct ConnectValues {
 };
 
 // Reads and writes both files; every write is on disk before the call returns and a refused
-// one throws wf::Error("Unable to write to " + path). Missing files, sections and keys read as
-// empty (Passive as off).
+// one throws wf::Error("Unable to write to " + path, then the reason). A profile and the last
+// values are each written in one replacement of their file, so a refused write leaves the
+// former entry whole. Missing files, sections and keys read as empty (Passive as off).
 class ConnectStore {
   public:
     // appDir: the program's folder. The files' places are worked out once, here.

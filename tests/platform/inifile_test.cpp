@@ -207,20 +207,54 @@ TEST_F(IniFileTest, EraseOfAMissingSectionWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(missing.path()));
 }
 
-TEST_F(IniFileTest, FailedWriteNamesTheFullPath) {
+TEST_F(IniFileTest, FailedWriteNamesTheFullPathAndTheSystemsReason) {
     tmp.write("plainfile", "x");
-    const std::string paths[] = {tmp / "no/such/folder/ftpcon.ini", tmp / "plainfile/ftpcon.ini",
-                                 tmp.mkdir("adir")};
-    for (const std::string& path : paths) {
+    const std::string readOnly = file("[S]\nK=1\n", "readonly.ini");
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);  // refused for root too
+    const std::pair<std::string, const char*> cases[] = {
+        {tmp / "no/such/folder/ftpcon.ini", "No such file or directory"},
+        {tmp / "plainfile/ftpcon.ini", "Not a directory"},
+        {tmp.mkdir("adir"), "Is a directory"},
+        {readOnly, "Permission denied"}};
+    for (const auto& [path, reason] : cases) {
         IniFile ini(path);
         try {
             ini.writeString("S", "K", "V");
             ADD_FAILURE() << "write to " << path << " succeeded";
         } catch (const Error& e) {
-            EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+            EXPECT_EQ(std::string(e.what()), "Unable to write to " + path + "\n" + reason + ".");
         }
-        EXPECT_THROW(ini.writeInteger("S", "K", 1), Error);
+        EXPECT_THROW(ini.writeInteger("S", "K", 9), Error);
     }
+    EXPECT_EQ(readBytes(readOnly), "[S]\nK=1\n");
+}
+
+// Settings files behind symbolic links stay links, also when the file they name is missing.
+TEST_F(IniFileTest, DanglingLinkIsWrittenWhereItPointsOrRefused) {
+    const std::string link = tmp / "wrenfold.ini";
+    ASSERT_EQ(::symlink("real/settings.ini", link.c_str()), 0);
+    try {
+        IniFile(link).writeString("S", "K", "1");
+        ADD_FAILURE() << "wrote through a link into a missing folder";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Unable to write to " + link + "\nNo such file or directory.");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    tmp.mkdir("real");
+    IniFile(link).writeString("S", "K", "2");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readBytes(tmp / "real/settings.ini"), "[S]\r\nK=2\r\n");
+}
+
+// Several keys go to disk in one replacement: when one cannot be stored, none is.
+TEST_F(IniFileTest, SeveralKeysAreWrittenTogetherOrNotAtAll) {
+    const std::string path = file("[S]\r\nA=old\r\n");
+    IniFile ini(path);
+    EXPECT_THROW(ini.writeStrings("S", {{"A", "new"}, {"B", "two\nlines"}, {"C", "c"}}), Error);
+    EXPECT_EQ(readBytes(path), "[S]\r\nA=old\r\n");
+    ini.writeStrings("S", {{"A", "new"}, {"B", "b"}, {"C", "c"}});
+    EXPECT_EQ(readBytes(path), "[S]\r\nA=new\r\nB=b\r\nC=c\r\n");
 }
 
 TEST_F(IniFileTest, RelativePathIsNamedInFullInTheError) {
@@ -230,7 +264,8 @@ TEST_F(IniFileTest, RelativePathIsNamedInFullInTheError) {
         IniFile("gone/x.ini").writeString("S", "K", "V");
         ADD_FAILURE();
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + (tmp / "gone/x.ini"));
+        EXPECT_EQ(std::string(e.what()),
+                  "Unable to write to " + (tmp / "gone/x.ini") + "\nNo such file or directory.");
     }
     std::filesystem::current_path(cwd);
 }
@@ -253,7 +288,9 @@ TEST_F(IniFileTest, TextTheFormatCannotHoldIsRefusedAndTheFileKept) {
         ini.writeString("S", "K", "two\r\n[Injected]\r\nx=1");
         ADD_FAILURE();
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+        // The text, then why on a line of its own.
+        EXPECT_EQ(std::string(e.what()).rfind("Unable to write to " + path + "\n", 0), 0u)
+            << e.what();
     }
     EXPECT_EQ(readBytes(path), "[S]\r\nK=1\r\n");
 }
@@ -313,7 +350,6 @@ TEST_F(IniFileTest, OwnerOnlyFilesAre0600AfterEveryWrite) {
 }
 
 TEST_F(IniFileTest, ReadOnlyFileIsNotReplaced) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write read-only files";
     const std::string path = file("[S]\nK=1\n");
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     EXPECT_THROW(IniFile(path).writeString("S", "K", "2"), Error);

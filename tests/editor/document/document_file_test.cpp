@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -39,7 +41,9 @@ protected:
     }
     // Names in the folder, to see that no temporary file is left behind.
     QStringList entries() const {
-        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        // System: links that point nowhere are listed too.
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                          QDir::NoDotAndDotDot);
     }
 
     // Every byte value, and every way a line can end, NUL included.
@@ -212,6 +216,70 @@ TEST_F(DocumentFiles, SaveThroughALinkReplacesTheFileItNames) {
     ASSERT_EQ(::lstat(path("link.html").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     EXPECT_EQ(read(path("real.html")), "new");
+}
+
+// Saves to what is not a plain writable file: a read-only file is refused with the system's
+// reason (root included), a dangling link is written where it points or refused while it
+// stays a link, and a name as long as the system allows is saved under that very name.
+TEST_F(DocumentFiles, SavesKeepReadOnlyFilesAndLinksAndTakeTheLongestNames) {
+    const std::string longName = std::string(250, 'n') + ".html";  // 255 bytes
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::string saved;        // the path the document is saved under
+        const char* error;        // a piece of the message, or nullptr when the save works
+        int reason;               // the errno the message gives
+        std::string written;      // the file that must hold the text afterwards ("" none)
+        std::string staysALink;   // a link that must still be one ("" none)
+        QStringList entries;      // everything in the folder afterwards
+    };
+    const std::vector<Case> cases = {
+        {"read-only file",
+         [&] {
+             write(path("ro.html"), "old");
+             ASSERT_EQ(::chmod(path("ro.html").c_str(), 0444), 0);
+         },
+         path("ro.html"), "Cannot create file \"", EACCES, "", "", {"ro.html"}},
+        {"dangling link into this folder",
+         [&] { ASSERT_EQ(::symlink("target.html", path("link.html").c_str()), 0); },
+         path("link.html"), nullptr, 0, path("target.html"), path("link.html"),
+         {"link.html", "target.html"}},
+        {"dangling link into a missing folder",
+         [&] { ASSERT_EQ(::symlink("gone/target.html", path("link.html").c_str()), 0); },
+         path("link.html"), "a link to \"gone/target.html\"", ENOENT, "", path("link.html"),
+         {"link.html"}},
+        {"name of 255 bytes", [] {}, path(longName.c_str()), nullptr, 0, path(longName.c_str()), "",
+         {QString::fromStdString(longName)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& e : entries()) QFile::remove(dir.filePath(e));
+        c.setUp();
+        editor.setBytes("new text");
+        try {
+            editor.saveFile(QString::fromStdString(c.saved));
+            EXPECT_EQ(c.error, nullptr) << "saved";
+        } catch (const wf::Error& e) {
+            const std::string message = e.what();
+            ASSERT_NE(c.error, nullptr) << message;
+            EXPECT_NE(message.find(c.error), std::string::npos) << message;
+            EXPECT_NE(message.find(c.saved), std::string::npos) << message;
+            EXPECT_NE(message.find(std::strerror(c.reason)), std::string::npos) << message;
+            EXPECT_TRUE(editor.isModified());
+        }
+        if (!c.written.empty()) {
+            EXPECT_EQ(read(c.written), "new text");
+        }
+        if (c.reason == EACCES) {
+            EXPECT_EQ(read(c.saved), "old");  // untouched
+        }
+        if (!c.staysALink.empty()) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(c.staysALink.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISLNK(st.st_mode));
+        }
+        EXPECT_EQ(entries(), c.entries);  // no temporary file left, nothing made in its place
+    }
 }
 
 TEST_F(DocumentFiles, AnEmptyDocumentSavesAnEmptyFile) {

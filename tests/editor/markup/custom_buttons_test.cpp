@@ -111,11 +111,28 @@ TEST_F(CustomSetup, RefusedWriteStopsBeforeTheButtonChanges) {
         applyCustomSetup(ini, 3, "Bold", "<B>", "</B>", button);
         FAIL() << "no error";
     } catch (const wf::Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + bad);
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + bad + "\nNo such file or directory.");
     }
     EXPECT_EQ(button.caption, "3");
     EXPECT_EQ(button.open, "");
     EXPECT_FALSE(button.enabled);
+}
+
+// The three keys of a setup are one replacement of the file: markup that cannot be stored
+// leaves the button's old entry whole, not a new caption over old markup.
+TEST_F(CustomSetup, ASetupIsStoredWholeOrNotAtAll) {
+    const std::string before = "[CustomButton]\r\nCaption2=Old\r\nC2Open=<O>\r\nC2Close=</O>\r\n";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << before;
+    }
+    wf::IniFile ini(path);
+    CustomButtonState button{"Old", "<O>", "</O>", true};
+    EXPECT_THROW(applyCustomSetup(ini, 2, "New", "<N>", "</N\r\n>", button), wf::Error);
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+    EXPECT_EQ(button.caption, "Old");
+    EXPECT_EQ(button.close, "</O>");
 }
 
 TEST(CustomPress, WrapsWithClosingTagElseInserts) {

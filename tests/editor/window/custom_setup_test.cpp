@@ -236,7 +236,8 @@ protected:
 TEST_F(CustomButtonsUnwritable, RefusedWriteIsReportedAndChangesNothing) {
     prompter.clear();
     runSetup({"3", "Bold", "<B>", "</B>"});
-    const QString expected = "Unable to write to " + QString::fromStdString(iniPath());
+    const QString expected =
+        "Unable to write to " + QString::fromStdString(iniPath()) + "\nIs a directory.";
     ASSERT_EQ(prompter.messages(), QStringList{expected});
     EXPECT_EQ(prompter.eventsOf(wf::PromptEvent::Type::Message).front().kind, wf::MsgKind::Error);
     EXPECT_EQ(sbC(3)->text(), "3");

@@ -2,6 +2,7 @@
 // question, Save and Save As, and the Save button following the modified flag.
 #include "tests/support/window_fixture.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,13 @@ protected:
             if (modified) type("x");
         }
         script.clear();
+    }
+    // The next question about a file changed on disk is answered Overwrite.
+    void overwriteOutsideChange() {
+        script.dialog([](QDialog& box) {
+            box.findChild<QAbstractButton*>("btnOverwrite")->click();
+            return true;
+        });
     }
     QStringList questions() const {
         QStringList out;
@@ -209,6 +217,7 @@ TEST_F(DocumentSlots, ASaveThatFailsDuringTheQuitStopsIt) {
     QDir(path("site")).removeRecursively();
     writeFile("site", "a file");
     script.answer(Answer::Yes);
+    overwriteOutsideChange();
     EXPECT_FALSE(form->close());
     const QStringList messages = script.messages();
     ASSERT_EQ(messages.size(), 2);
@@ -257,6 +266,7 @@ TEST_F(DocumentSlots, ASaveThatFailsKeepsTheFormerState) {
     QFile::remove(path("a.html"));
     QDir(appDir).mkdir("a.html");  // a folder now stands where the file was
     script.clear();
+    overwriteOutsideChange();
     click("sbSave");
     ASSERT_EQ(script.messages().size(), 1);
     EXPECT_TRUE(script.messages()[0].contains(path("a.html")));

@@ -317,7 +317,7 @@ TEST_F(ConnectDialog, RefusedWritesShowTheIniErrorAndTheDialogStaysUsable) {
     fill(*d, "site", "h", "", "", "");
     d->btnSave->click();
     d->btnDelete->click();
-    const QString expected = "Unable to write to " + ftpcon();
+    const QString expected = "Unable to write to " + ftpcon() + "\nIs a directory.";
     ASSERT_EQ(prompter.messages().size(), 2);
     EXPECT_EQ(prompter.messages()[0], expected);
     EXPECT_EQ(prompter.messages()[1], expected);
@@ -328,7 +328,7 @@ TEST_F(ConnectDialog, ClosingReportsARefusedWriteOfTheLastValues) {
     ASSERT_TRUE(QDir().mkdir(sorxfer()));
     open().reset();  // created and destroyed, as after Cancel
     ASSERT_EQ(prompter.messages().size(), 1);
-    EXPECT_EQ(prompter.messages()[0], "Unable to write to " + sorxfer());
+    EXPECT_EQ(prompter.messages()[0], "Unable to write to " + sorxfer() + "\nIs a directory.");
 }
 
 TEST_F(ConnectDialog, BrowseButtonAsksForAFolderAndTheTooltipShowsThePath) {
