@@ -114,11 +114,11 @@ void ConnectStore::rememberRemoteDirectory(const ConnectValues& connection, cons
         return text(ini.readString(section, "Host")) == connection.host &&
                text(ini.readString(section, "UserID")) == connection.userID;
     };
-    wf::IniFile last(bytes(settingsPath_));
+    wf::IniFile last = privateIni(settingsPath_);
     if (sameServer(last, kConnect)) last.writeString(kConnect, kRemoteDirectory, bytes(folder));
     // A profile is only ever created by Save; one changed since to another server keeps its own.
     if (connection.profile.isEmpty() || !profileNames().contains(connection.profile)) return;
-    wf::IniFile profiles(bytes(profilesPath_));
+    wf::IniFile profiles = privateIni(profilesPath_);
     if (sameServer(profiles, bytes(connection.profile)))
         profiles.writeString(bytes(connection.profile), kRemoteDirectory, bytes(folder));
 }

@@ -3,6 +3,8 @@
 
 #include "platform/IniFile.h"
 
+#include <string>
+
 namespace sorxfer {
 
 namespace {
@@ -23,12 +25,14 @@ WindowPlace readWindowPlace(const QString& iniPath, QSize design) {
 }
 
 void writeWindowPlace(const QString& iniPath, const QRect& normalGeometry, bool maximized) {
-    wf::IniFile ini(iniPath.toStdString());
-    ini.writeInteger(kWindow, "Left", normalGeometry.x());
-    ini.writeInteger(kWindow, "Top", normalGeometry.y());
-    ini.writeInteger(kWindow, "Width", normalGeometry.width());
-    ini.writeInteger(kWindow, "Height", normalGeometry.height());
-    ini.writeInteger(kWindow, "Maximized", maximized ? 1 : 0);
+    // The file also holds the last password: it stays readable by its owner only, and the
+    // five keys go to disk in one replacement.
+    wf::IniFile ini(iniPath.toStdString(), wf::FileAccess::OwnerOnly);
+    ini.writeStrings(kWindow, {{"Left", std::to_string(normalGeometry.x())},
+                               {"Top", std::to_string(normalGeometry.y())},
+                               {"Width", std::to_string(normalGeometry.width())},
+                               {"Height", std::to_string(normalGeometry.height())},
+                               {"Maximized", maximized ? "1" : "0"}});
 }
 
 }  // namespace sorxfer
