@@ -389,6 +389,7 @@ bool DocumentEditor::event(QEvent* e) {
 }
 
 bool DocumentEditor::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::Paint) colourScreen();
     bool handled = false;
     tracked([&] { handled = QsciScintilla::viewportEvent(e); });
     return handled;
@@ -449,6 +450,28 @@ void DocumentEditor::recolor(int start, int end) {
     // Scintilla colours what it shows as it shows it, so a large document need not wait.
     if (deferColouring_ > 0 && start == 0 && end == -1) return;
     QsciScintilla::recolor(start, end);
+}
+
+// Scintilla colours a document from its start: a jump far ahead (Ctrl+End in a large page)
+// would show the lines on screen uncoloured until the text in front of them is coloured in
+// the background. Instead the lines on screen are coloured first, starting from a plain
+// state at their first line, and the background colouring still goes on from where it
+// stood; when it reaches these lines it colours them again from the true state.
+void DocumentEditor::colourScreen() {
+    if (!lexer()) return;
+    const long styled = SendScintilla(SCI_GETENDSTYLED);
+    const long topLine =
+        SendScintilla(SCI_DOCLINEFROMVISIBLE, asWParam(SendScintilla(SCI_GETFIRSTVISIBLELINE)));
+    const long from = SendScintilla(SCI_POSITIONFROMLINE, asWParam(topLine));
+    // Scintilla itself colours this much in front of the screen without a visible delay.
+    constexpr long kColouredInTime = 256 * 1024;
+    if (from - styled < kColouredInTime) return;
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const long bottomLine = std::min(topLine + SendScintilla(SCI_LINESONSCREEN) + 1, lines - 1);
+    const long to = SendScintilla(SCI_GETLINEENDPOSITION, asWParam(bottomLine));
+    if (to - from > kColouredInTime) return;  // one long line: coloured in the background
+    SendScintilla(SCI_COLOURISE, asWParam(from), to);
+    SendScintilla(SCI_STARTSTYLING, asWParam(styled), 0L);
 }
 
 // --- EditorOps -------------------------------------------------------------------------------

@@ -112,6 +112,8 @@ private:
     // Shows the bytes as UTF-8 or as Windows-1252.
     void setDisplayEncoding(bool utf8);
     void applyEditorStyle();
+    // Colours the lines on screen when the colouring of the document lags far behind them.
+    void colourScreen();
     void syncCaretToMode();
     // Inserts text typed in a Windows-1252 document, which Scintilla itself would turn
     // into Latin-1 (losing the characters 0x80-0x9F).

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <QApplication>
 
 #include <Qsci/qscilexercpp.h>
 #include <Qsci/qscilexerhtml.h>
@@ -159,6 +163,33 @@ TEST(Highlighters, WordCharactersSurviveALexerChange) {
         editor.setHighlighter(h);
         EXPECT_EQ(send(editor, B::SCI_WORDENDPOSITION, 0, 1), 6);
     }
+}
+
+// Rows of markup, at least size bytes.
+std::string rows(std::size_t size, const std::string& eol) {
+    std::string text;
+    while (text.size() < size) text += "<P>Plain text with <B>bold</B> words.</P>" + eol;
+    return text;
+}
+
+TEST(Highlighters, TheLinesOnScreenAreColouredAtOnceAfterAJumpToTheEnd) {
+    const std::string page = rows(std::size_t{8} << 20, "\r\n") + "<!-- the end -->\r\n";
+    DocumentEditor editor;
+    editor.resize(400, 300);
+    editor.show();
+    editor.setBytes(page);
+    QApplication::processEvents();  // shown, with the start of the page on screen
+    editor.setSelStart(editor.documentLength());
+    editor.viewport()->repaint();
+    const auto endComment = static_cast<unsigned long>(page.size() - 8);
+    EXPECT_EQ(send(editor, B::SCI_GETSTYLEAT, endComment), QsciLexerHTML::HTMLComment);
+    // The text in front is still coloured in the background, from its true start.
+    const long middleTag = static_cast<long>(page.find("<B>", page.size() / 2)) + 1;
+    EXPECT_LT(send(editor, B::SCI_GETENDSTYLED), middleTag);
+    for (int i = 0; i < 100000 && send(editor, B::SCI_GETENDSTYLED) <= middleTag; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(send(editor, B::SCI_GETSTYLEAT, static_cast<unsigned long>(middleTag)),
+              QsciLexerHTML::Tag);
 }
 
 }  // namespace
