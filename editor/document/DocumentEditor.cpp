@@ -168,6 +168,7 @@ void DocumentEditor::reserveText(std::size_t size) {
 void DocumentEditor::endFreshText(SilentEdit& edit) {
     const long n = documentLength();
     setDisplayEncoding(n == 0 || isValidUtf8(rawText(), static_cast<std::size_t>(n)));
+    fitToLineLengths();
     if (n > 0) {
         // Move Scintilla's gap to the caret at the start, where the first edit will go,
         // instead of making that edit move the whole text.
@@ -236,8 +237,35 @@ void DocumentEditor::setBytes(const std::string& bytes) {
     SendScintilla(SCI_REPLACETARGET, bytes.size(), bytes.data());
     SendScintilla(SCI_ENDUNDOACTION);
     setDisplayEncoding(isValidUtf8(bytes.data(), bytes.size()));
+    fitToLineLengths();
     SendScintilla(SCI_SETSEL, 0UL, 0L);
     edit.signalChange(true);
+}
+
+bool DocumentEditor::hasLongLine() const {
+    if (documentLength() <= kLongLine) return false;
+    // Scintilla's own line index: it knows CR, LF and CR LF.
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    for (long line = 0; line < lines; ++line) {
+        const long start = SendScintilla(SCI_POSITIONFROMLINE, asWParam(line));
+        if (SendScintilla(SCI_GETLINEENDPOSITION, asWParam(line)) - start > kLongLine) return true;
+    }
+    return false;
+}
+
+// What does not scale on a line of many megabytes is switched off for a document that has
+// one: colouring (the lexer colours whole lines, again after every keystroke, and every
+// colouring step lays out the whole line anew) and wrapping (which lays out every line to
+// count its rows). Scintilla still lays out such a line once per change to draw it; the
+// layout of the caret's line is kept between changes (SC_CACHE_CARET), which is all such a
+// document needs, while keeping more lines would hold a copy of the line's widths each.
+void DocumentEditor::fitToLineLengths() {
+    const bool longLines = hasLongLine();
+    if (longLines == longLines_) return;
+    longLines_ = longLines;
+    SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_CARET));
+    if (longLines_) setWrapMode(WrapNone);
+    setHighlighter(highlighter_);
 }
 
 void DocumentEditor::clearDocument() {
@@ -422,7 +450,7 @@ void DocumentEditor::unindent(int line) { tracked([&] { QsciScintilla::unindent(
 void DocumentEditor::setHighlighter(Highlighter h) {
     highlighter_ = h;
     QsciLexer* lexer = nullptr;
-    const int slot = lexerSlot(h);
+    const int slot = longLines_ ? -1 : lexerSlot(h);
     if (slot >= 0) {
         if (!lexers_[static_cast<std::size_t>(slot)])
             lexers_[static_cast<std::size_t>(slot)] =
