@@ -9,6 +9,7 @@
 // Usage: large_page_bench multi|single [file]  (multi: a 100 MB page of many lines; single:
 // a 20 MB page on one line). bench/large_pages.sh runs both and the peer.
 // Targets: single-line open < 2000 ms, keys < 100 ms; Ctrl+End coloured at once.
+#include "bench/BenchClock.h"
 #include "editor/document/DocumentEditor.h"
 #include "editor/window/cwrenfold.h"
 
@@ -26,22 +27,13 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <sys/resource.h>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::msSince;
+using bench::peakMb;
 using Sci = QsciScintillaBase;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double peakMb() {
-    struct rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
 
 // Rows of markup, each ending in CR LF (multi) or run together on one line (single).
 std::string generatePage(std::size_t size, bool oneLine) {
