@@ -3,6 +3,7 @@
 // times and the peak memory of the process.
 // Targets: load < 1500 ms, save < 1000 ms, html1 < 5 ms, peak memory < 4x the file size.
 // Also shown: a typed key, and showing the end of the page.
+#include "bench/BenchClock.h"
 #include "editor/document/DocumentEditor.h"
 #include "editor/document/Insertion.h"
 
@@ -14,22 +15,13 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double peakMb() {
-    struct rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
+using bench::Clock;
+using bench::msSince;
+using bench::peakMb;
 
 std::string generatePage(std::size_t size) {
     const std::string rows[] = {

@@ -168,6 +168,7 @@ void DocumentEditor::reserveText(std::size_t size) {
 void DocumentEditor::endFreshText(SilentEdit& edit) {
     const long n = documentLength();
     setDisplayEncoding(n == 0 || wf::isValidUtf8(rawText(), static_cast<std::size_t>(n)));
+    fitToLineLengths();
     if (n > 0) {
         // Move Scintilla's gap to the caret at the start, where the first edit will go,
         // instead of making that edit move the whole text.
@@ -236,8 +237,35 @@ void DocumentEditor::setBytes(const std::string& bytes) {
     SendScintilla(SCI_REPLACETARGET, bytes.size(), bytes.data());
     SendScintilla(SCI_ENDUNDOACTION);
     setDisplayEncoding(wf::isValidUtf8(bytes.data(), bytes.size()));
+    fitToLineLengths();
     SendScintilla(SCI_SETSEL, 0UL, 0L);
     edit.signalChange(true);
+}
+
+bool DocumentEditor::hasLongLine() const {
+    if (documentLength() <= kLongLine) return false;
+    // Scintilla's own line index: it knows CR, LF and CR LF.
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    for (long line = 0; line < lines; ++line) {
+        const long start = SendScintilla(SCI_POSITIONFROMLINE, asWParam(line));
+        if (SendScintilla(SCI_GETLINEENDPOSITION, asWParam(line)) - start > kLongLine) return true;
+    }
+    return false;
+}
+
+// What does not scale on a line of many megabytes is switched off for a document that has
+// one: colouring (the lexer colours whole lines, again after every keystroke, and every
+// colouring step lays out the whole line anew) and wrapping (which lays out every line to
+// count its rows). Scintilla still lays out such a line once per change to draw it; the
+// layout of the caret's line is kept between changes (SC_CACHE_CARET), which is all such a
+// document needs, while keeping more lines would hold a copy of the line's widths each.
+void DocumentEditor::fitToLineLengths() {
+    const bool longLines = hasLongLine();
+    if (longLines == longLines_) return;
+    longLines_ = longLines;
+    SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_CARET));
+    if (longLines_) setWrapMode(WrapNone);
+    setHighlighter(highlighter_);
 }
 
 void DocumentEditor::clearDocument() {
@@ -389,6 +417,7 @@ bool DocumentEditor::event(QEvent* e) {
 }
 
 bool DocumentEditor::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::Paint) colourScreen();
     bool handled = false;
     tracked([&] { handled = QsciScintilla::viewportEvent(e); });
     return handled;
@@ -421,7 +450,7 @@ void DocumentEditor::unindent(int line) { tracked([&] { QsciScintilla::unindent(
 void DocumentEditor::setHighlighter(Highlighter h) {
     highlighter_ = h;
     QsciLexer* lexer = nullptr;
-    const int slot = lexerSlot(h);
+    const int slot = longLines_ ? -1 : lexerSlot(h);
     if (slot >= 0) {
         if (!lexers_[static_cast<std::size_t>(slot)])
             lexers_[static_cast<std::size_t>(slot)] =
@@ -449,6 +478,28 @@ void DocumentEditor::recolor(int start, int end) {
     // Scintilla colours what it shows as it shows it, so a large document need not wait.
     if (deferColouring_ > 0 && start == 0 && end == -1) return;
     QsciScintilla::recolor(start, end);
+}
+
+// Scintilla colours a document from its start: a jump far ahead (Ctrl+End in a large page)
+// would show the lines on screen uncoloured until the text in front of them is coloured in
+// the background. Instead the lines on screen are coloured first, starting from a plain
+// state at their first line, and the background colouring still goes on from where it
+// stood; when it reaches these lines it colours them again from the true state.
+void DocumentEditor::colourScreen() {
+    if (!lexer()) return;
+    const long styled = SendScintilla(SCI_GETENDSTYLED);
+    const long topLine =
+        SendScintilla(SCI_DOCLINEFROMVISIBLE, asWParam(SendScintilla(SCI_GETFIRSTVISIBLELINE)));
+    const long from = SendScintilla(SCI_POSITIONFROMLINE, asWParam(topLine));
+    // Scintilla itself colours this much in front of the screen without a visible delay.
+    constexpr long kColouredInTime = 256 * 1024;
+    if (from - styled < kColouredInTime) return;
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const long bottomLine = std::min(topLine + SendScintilla(SCI_LINESONSCREEN) + 1, lines - 1);
+    const long to = SendScintilla(SCI_GETLINEENDPOSITION, asWParam(bottomLine));
+    if (to - from > kColouredInTime) return;  // one long line: coloured in the background
+    SendScintilla(SCI_COLOURISE, asWParam(from), to);
+    SendScintilla(SCI_STARTSTYLING, asWParam(styled), 0L);
 }
 
 // --- EditorOps -------------------------------------------------------------------------------

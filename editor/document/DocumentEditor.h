@@ -43,6 +43,10 @@ public:
     QString decode(const std::string& bytes) const;
     bool isUtf8() const;
 
+    // A document with a line longer than this many bytes is shown uncoloured and unwrapped.
+    static constexpr long kLongLine = 1L << 20;
+    // The chosen highlighter; a document with a long line is shown without it (see
+    // kLongLine) and gets it back when setBytes or loadFile makes its lines short again.
     void setHighlighter(Highlighter h);
     Highlighter highlighter() const { return highlighter_; }
 
@@ -112,6 +116,10 @@ private:
     // Shows the bytes as UTF-8 or as Windows-1252.
     void setDisplayEncoding(bool utf8);
     void applyEditorStyle();
+    // Colours the lines on screen when the colouring of the document lags far behind them.
+    void colourScreen();
+    bool hasLongLine() const;
+    void fitToLineLengths();
     void syncCaretToMode();
     // Inserts text typed in a Windows-1252 document, which Scintilla itself would turn
     // into Latin-1 (losing the characters 0x80-0x9F).
@@ -128,6 +136,7 @@ private:
     void select(long anchor, long caret);
 
     Highlighter highlighter_ = Highlighter::Html;
+    bool longLines_ = false;  // the document has a line longer than kLongLine
     std::array<QsciLexer*, 3> lexers_{};  // made on first use, owned by this editor
     int quiet_ = 0;           // > 0 while a SilentEdit runs
     int deferColouring_ = 0;  // > 0 while a lexer is being set

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <QApplication>
 
 #include <Qsci/qscilexercpp.h>
 #include <Qsci/qscilexerhtml.h>
@@ -159,6 +163,70 @@ TEST(Highlighters, WordCharactersSurviveALexerChange) {
         editor.setHighlighter(h);
         EXPECT_EQ(send(editor, B::SCI_WORDENDPOSITION, 0, 1), 6);
     }
+}
+
+struct LineLengthCase {
+    const char* name;
+    std::string text;
+    bool coloured;
+};
+
+// Rows of markup, at least size bytes.
+std::string rows(std::size_t size, const std::string& eol) {
+    std::string text;
+    while (text.size() < size) text += "<P>Plain text with <B>bold</B> words.</P>" + eol;
+    return text;
+}
+
+std::string exactly(std::size_t size) { return rows(size, "").substr(0, size); }
+
+TEST(Highlighters, ADocumentWithAVeryLongLineIsShownUncolouredAndUnwrapped) {
+    const auto limit = static_cast<std::size_t>(DocumentEditor::kLongLine);
+    const std::vector<LineLengthCase> cases = {
+        {"many short lines", rows(2 * limit, "\r\n"), true},
+        {"one line at the limit", exactly(limit) + "\r\n" + exactly(limit), true},
+        {"one line over the limit", exactly(limit + 1), false},
+        {"a long line among short ones", rows(1000, "\n") + rows(limit + 1, "") + "\n<P>", false},
+        {"short again", "<B>x</B>", true},
+    };
+    DocumentEditor editor;
+    editor.setWrapMode(QsciScintilla::WrapWord);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.setBytes(c.text);
+        EXPECT_EQ(editor.lexer() != nullptr, c.coloured);
+        EXPECT_EQ(editor.highlighter(), Highlighter::Html);  // the choice is kept
+        if (!c.coloured) {
+            EXPECT_EQ(editor.wrapMode(), QsciScintilla::WrapNone);
+            EXPECT_EQ(send(editor, B::SCI_GETLAYOUTCACHE), B::SC_CACHE_CARET);
+        }
+    }
+    // Chosen while such a document is shown, a highlighter waits for shorter lines.
+    editor.setBytes(rows(limit + 1, ""));
+    editor.setHighlighter(Highlighter::Cpp);
+    EXPECT_EQ(editor.lexer(), nullptr);
+    editor.setBytes("int x;");
+    EXPECT_NE(dynamic_cast<QsciLexerCPP*>(editor.lexer()), nullptr);
+}
+
+TEST(Highlighters, TheLinesOnScreenAreColouredAtOnceAfterAJumpToTheEnd) {
+    const std::string page = rows(std::size_t{8} << 20, "\r\n") + "<!-- the end -->\r\n";
+    DocumentEditor editor;
+    editor.resize(400, 300);
+    editor.show();
+    editor.setBytes(page);
+    QApplication::processEvents();  // shown, with the start of the page on screen
+    editor.setSelStart(editor.documentLength());
+    editor.viewport()->repaint();
+    const auto endComment = static_cast<unsigned long>(page.size() - 8);
+    EXPECT_EQ(send(editor, B::SCI_GETSTYLEAT, endComment), QsciLexerHTML::HTMLComment);
+    // The text in front is still coloured in the background, from its true start.
+    const long middleTag = static_cast<long>(page.find("<B>", page.size() / 2)) + 1;
+    EXPECT_LT(send(editor, B::SCI_GETENDSTYLED), middleTag);
+    for (int i = 0; i < 100000 && send(editor, B::SCI_GETENDSTYLED) <= middleTag; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(send(editor, B::SCI_GETSTYLEAT, static_cast<unsigned long>(middleTag)),
+              QsciLexerHTML::Tag);
 }
 
 }  // namespace
