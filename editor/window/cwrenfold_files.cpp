@@ -55,6 +55,7 @@ void TForm1::OpenNewFile(const QString& path) {
     qCDebug(lcFiles) << "opened" << path << "in slot" << n + 1;
     showPath(n);
     activateSlot(n);
+    rememberRecentFile(path);
 }
 
 void TForm1::activateSlot(int index) {
@@ -101,6 +102,7 @@ void TForm1::mmiCloseClick() { CloseActiveFile(); }
 bool TForm1::SaveActiveFile() {
     if (!ActiveDocument()->save(SaveDialog1)) return false;
     showPath(activeSlot());
+    rememberRecentFile(ActiveDocument()->path());
     sbSave_->setEnabled(false);
     return true;
 }
@@ -108,6 +110,7 @@ bool TForm1::SaveActiveFile() {
 bool TForm1::SaveActiveFileAs() {
     if (!ActiveDocument()->saveAs(SaveDialog1)) return false;
     showPath(activeSlot());
+    rememberRecentFile(ActiveDocument()->path());
     sbSave_->setEnabled(false);
     return true;
 }
@@ -122,8 +125,9 @@ bool TForm1::CloseActiveFile() {
 }
 
 void TForm1::showPath(int index) {
-    pgcEdit_->setTabText(index, Document(index)->tabCaption());
+    pgcEdit_->setTabText(index, tabTitle(index));
     pgcEdit_->setTabVisible(index, true);
+    if (index == activeSlot()) updateStatusBar();
 }
 
 void TForm1::closeSlot(int index) {

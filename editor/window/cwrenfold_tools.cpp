@@ -7,7 +7,6 @@
 #include "platform/ui/HelpWindow.h"
 
 #include <QLineEdit>
-#include <QPrinterInfo>
 
 namespace wrenfold {
 
@@ -21,24 +20,21 @@ void TForm1::mmiHIghlightOOPClick() { setHighlighterOfActive(Highlighter::Pascal
 
 void TForm1::C1Click() { setHighlighterOfActive(Highlighter::Cpp); }
 
-void TForm1::sbPrintClick() {
-    // With no printer the job would vanish without a word; say so and change nothing.
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        wf::prompter().error("No printer is installed.");
-        return;
-    }
-    DocumentPrinter printer;
-    printTo(printer);
-}
-
 void TForm1::printTo(DocumentPrinter& printer) {
     printer.setHeaderText(ActiveFileEdit()->text());
     printer.printDocument(ActiveMemo());
 }
 
 void TForm1::mmiHelp1Click() {
-    if (!helpWindow_) helpWindow_ = new wf::HelpWindow(this);
+    const bool first = !helpWindow_;
+    if (first) helpWindow_ = new wf::HelpWindow(this);
     helpWindow_->showFile(dataFile("wrenfold.hlp"));
+    // Opened the first time over the middle of the main window; later where the user left it.
+    if (first) {
+        QRect frame = helpWindow_->frameGeometry();
+        frame.moveCenter(frameGeometry().center());
+        helpWindow_->move(frame.topLeft());
+    }
 }
 
 void TForm1::mmiAboutClick() {

@@ -55,6 +55,9 @@ std::optional<FileChoice> runFileDialog(const FileDialogRequest& request, bool s
     if (request.filterIndex >= 0 && request.filterIndex < filters.size())
         dialog.selectNameFilter(filters.at(request.filterIndex));
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    // Qt's own start size crams the name, size and type columns together.
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(800, 520);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     FileChoice choice;
