@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -358,6 +359,9 @@ private:
     TFindReplaceDialog* ReplaceDialog1_ = nullptr;
     // cwrenfold_desktop.cpp
     void showRecentFiles();
+    // Applies change to the recent files list, shows it and keeps it in the settings file.
+    void changeRecentFiles(
+        const std::function<std::vector<std::string>(std::vector<std::string>)>& change);
     void applyLineNumbers(bool on);
     void watchPanelFolder(const QString& folder);
     QFileSystemWatcher* folderWatcher_ = nullptr;

@@ -2,8 +2,6 @@
 // the menus, a status bar, line numbers, recent files, the command line, a print dialog that
 // can always print to a PDF file, files dropped from the file manager, and one find text for
 // both search dialogs.
-#include <Qsci/qscicommand.h>
-#include <Qsci/qscicommandset.h>
 
 #include <QAction>
 #include <QFileInfo>
@@ -18,6 +16,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
+#include <functional>
 
 #include "editor/dialogs/cFindReplace.h"
 #include "editor/window/DesktopRules.h"
@@ -80,29 +79,6 @@ void TForm1::buildDesktop() {
     for (const KeySpec& spec : keyTable())
         if (auto* action = findChild<QAction*>(QString::fromUtf8(spec.action)))
             action->setShortcuts(spec.keys);
-
-    // The editors leave these keys to the menu, so that a key and its menu item do the same;
-    // the Edit items, disabled as the menu showed them, come back when it closes.
-    for (int n = 0; n < kSlotCount; ++n) {
-        QsciCommandSet* commands = Memo(n)->standardCommands();
-        for (const KeySpec& spec : keyTable()) {
-            for (const QKeySequence& key : spec.keys) {
-                const int code = key[0].toCombined();
-                if (QsciCommand* command = commands->boundTo(code)) {
-                    if (command->key() == code) command->setKey(0);
-                    if (command->alternateKey() == code) command->setAlternateKey(0);
-                }
-            }
-        }
-    }
-    if (auto* edit = findChild<QMenu*>("mmiEdit")) {
-        connect(edit, &QMenu::aboutToHide, this, [this] {
-            for (const char* name :
-                 {"mmiUndo", "mmiRedo", "mmiCut", "mmiCopy", "mmiPaste", "mmiSelectAll"})
-                if (auto* action = findChild<QAction*>(QString::fromLatin1(name)))
-                    action->setEnabled(true);
-        });
-    }
 
     // The View menu stands between Search and Browse.
     auto* view = new QMenu("&View", this);
@@ -228,16 +204,23 @@ void TForm1::mmiLineNumbersClick() {
     writeLineNumbers(ini, on);
 }
 
-void TForm1::rememberRecentFile(const QString& path) {
+void TForm1::changeRecentFiles(
+    const std::function<std::vector<std::string>(std::vector<std::string>)>& change) {
     std::vector<std::string> list;
     for (const QString& p : recentFiles_) list.push_back(stdPath(p));
-    list = rememberRecent(std::move(list), stdPath(path));
+    list = change(std::move(list));
     recentFiles_.clear();
     for (const std::string& p : list) recentFiles_ << qPath(p);
     showRecentFiles();
     wf::runGuarded([&] {
         wf::IniFile ini(settingsFile());
         writeRecentFiles(ini, list);
+    });
+}
+
+void TForm1::rememberRecentFile(const QString& path) {
+    changeRecentFiles([&](std::vector<std::string> list) {
+        return rememberRecent(std::move(list), stdPath(path));
     });
 }
 
@@ -263,15 +246,8 @@ void TForm1::openRecentFile(const QString& path) {
     } catch (const wf::Error&) {
         // A file that has gone leaves the list, and the open error is shown as always.
         if (!QFileInfo::exists(path)) {
-            std::vector<std::string> list;
-            for (const QString& p : recentFiles_) list.push_back(stdPath(p));
-            list = forgetRecent(std::move(list), stdPath(path));
-            recentFiles_.clear();
-            for (const std::string& p : list) recentFiles_ << qPath(p);
-            showRecentFiles();
-            wf::runGuarded([&] {
-                wf::IniFile ini(settingsFile());
-                writeRecentFiles(ini, list);
+            changeRecentFiles([&](std::vector<std::string> list) {
+                return forgetRecent(std::move(list), stdPath(path));
             });
         }
         throw;
@@ -315,9 +291,9 @@ void TForm1::rereadFileList() {
 }
 
 bool TForm1::isOutsideFileDrop(QObject* source, const QMimeData* data) const {
-    // Drags inside the program (the file panel, an editor) have a source; the file manager's
-    // do not.
-    return source == nullptr && !droppedFiles(data).isEmpty();
+    // Drags inside the program have a source, and the file panel's carry its own list; the
+    // file manager's carry only the files' addresses.
+    return source == nullptr && wf::fileListPaths(data).isEmpty() && !droppedFiles(data).isEmpty();
 }
 
 void TForm1::openDroppedFiles(const QMimeData* data) {

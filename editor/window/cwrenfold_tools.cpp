@@ -22,7 +22,17 @@ void TForm1::C1Click() { setHighlighterOfActive(Highlighter::Cpp); }
 
 void TForm1::printTo(DocumentPrinter& printer) {
     printer.setHeaderText(ActiveFileEdit()->text());
-    printer.printDocument(ActiveMemo());
+    // The page shows the text alone, without the line-number margin of the screen.
+    DocumentEditor* memo = ActiveMemo();
+    const int margin = memo->marginWidth(0);
+    memo->setMarginWidth(0, 0);
+    try {
+        printer.printDocument(memo);
+    } catch (...) {
+        memo->setMarginWidth(0, margin);
+        throw;
+    }
+    memo->setMarginWidth(0, margin);
 }
 
 void TForm1::mmiHelp1Click() {

@@ -122,12 +122,10 @@ TEST_F(EditorWindow, StandardKeysTriggerTheirCommands) {
     const Case cases[] = {
         {"mmiOpen", QKeySequence("Ctrl+O")},         {"mmiSave", QKeySequence("Ctrl+S")},
         {"mmiSaveAs", QKeySequence("Ctrl+Shift+S")}, {"mmiPrint", QKeySequence("Ctrl+P")},
-        {"mmiUndo", QKeySequence("Ctrl+Z")},         {"mmiRedo", QKeySequence("Ctrl+Y")},
-        {"mmiRedo", QKeySequence("Ctrl+Shift+Z")},   {"mmiCut", QKeySequence("Ctrl+X")},
-        {"mmiCopy", QKeySequence("Ctrl+C")},         {"mmiPaste", QKeySequence("Ctrl+V")},
-        {"mmiSelectAll", QKeySequence("Ctrl+A")},    {"mmiFind", QKeySequence("Ctrl+F")},
-        {"mmiReplace", QKeySequence("Ctrl+H")},      {"mmiFindAgain", QKeySequence("F3")},
-        {"mmiClose", QKeySequence("Ctrl+W")},        {"Exit1", QKeySequence("Ctrl+Q")},
+
+        {"mmiFind", QKeySequence("Ctrl+F")},         {"mmiReplace", QKeySequence("Ctrl+H")},
+        {"mmiFindAgain", QKeySequence("F3")},        {"mmiClose", QKeySequence("Ctrl+W")},
+        {"Exit1", QKeySequence("Ctrl+Q")},
     };
     QWidget* target = form->ActiveMemo();
     for (const Case& c : cases) {
@@ -139,6 +137,35 @@ TEST_F(EditorWindow, StandardKeysTriggerTheirCommands) {
         const QKeyCombination combo = c.key[0];
         QTest::keyClick(target, combo.key(), combo.keyboardModifiers());
         EXPECT_EQ(fired.count(), 1) << text(c.key.toString());
+    }
+    // In the editor the edit keys are the editor's own, with the effect of the menu items,
+    // which show the same keys.
+    const Case editKeys[] = {
+        {"mmiUndo", QKeySequence("Ctrl+Z")},       {"mmiRedo", QKeySequence("Ctrl+Y")},
+        {"mmiRedo", QKeySequence("Ctrl+Shift+Z")}, {"mmiCut", QKeySequence("Ctrl+X")},
+        {"mmiCopy", QKeySequence("Ctrl+C")},       {"mmiPaste", QKeySequence("Ctrl+V")},
+        {"mmiSelectAll", QKeySequence("Ctrl+A")},
+    };
+    for (const Case& c : editKeys)
+        EXPECT_TRUE(find<QAction>(c.action)->shortcuts().contains(c.key)) << c.action;
+    start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    DocumentEditor* memo = form->ActiveMemo();
+    struct Step {
+        QKeyCombination key;
+        std::string bytes;
+    };
+    const Step steps[] = {
+        {Qt::CTRL | Qt::Key_A, "abc"}, {Qt::CTRL | Qt::Key_C, "abc"},
+        {Qt::CTRL | Qt::Key_X, ""},    {Qt::CTRL | Qt::Key_V, "abc"},
+        {Qt::CTRL | Qt::Key_Z, ""},    {Qt::CTRL | Qt::Key_Y, "abc"},
+        {Qt::CTRL | Qt::Key_Z, ""},    {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "abc"},
+    };
+    type("abc");
+    for (const Step& step : steps) {
+        QTest::keyClick(memo, step.key.key(), step.key.keyboardModifiers());
+        EXPECT_EQ(memo->bytes(), step.bytes) << text(QKeySequence(step.key).toString());
     }
     // Commands not built yet still show their keys.
     EXPECT_FALSE(find<QAction>("mmiNew")->shortcut().isEmpty());
