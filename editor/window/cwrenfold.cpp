@@ -3,6 +3,7 @@
 
 #include "editor/dialogs/cDlgTagandAttrib.h"
 #include "editor/document/Insertion.h"
+#include "editor/window/DesktopRules.h"
 #include "platform/ui/ErrorHandler.h"
 
 #include <QCloseEvent>
@@ -30,7 +31,9 @@ TForm1::TForm1(QString appDir, QStringList args, QWidget* parent)
                            {"Text Files (*.txt)", "*.txt"}};
     buildWindow();
     buildFilePanel();
+    buildDesktop();
     FormCreate();
+    readDesktopSettings();
     // The lists window comes right after the main window and lives as long.
     DlgTagandAttrib_ = new TDlgTagandAttrib(AppDir, [this] { return ActiveMemo(); }, this);
 }
@@ -76,11 +79,17 @@ int TForm1::fileListHeight() const {
 }
 
 void TForm1::FormShow() {
-    if (args_.isEmpty()) return;
-    const QFileInfo file(args_.first());
-    if (!file.isFile()) return;
-    // Open it under its full path, so that Save and relative links know its folder.
-    wf::runGuarded([&] { OpenNewFile(file.absoluteFilePath()); });
+    // Each file named opens under its full path, so that Save and relative links know its
+    // folder; a name with no file yet opens an empty document that Save writes there.
+    std::vector<std::string> args;
+    for (const QString& arg : args_) args.push_back(stdPath(arg));
+    for (const std::string& file : parseCommandLine(args).files) {
+        if (!firstFreeSlot(slotInfos())) {
+            takeFreeSlot();  // says that nine files are open
+            break;
+        }
+        wf::runGuarded([&] { openOrCreate(qPath(file)); });
+    }
 }
 
 void TForm1::FormActivate() {

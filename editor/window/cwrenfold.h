@@ -16,12 +16,14 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
 class QAction;
 class QButtonGroup;
 class QComboBox;
+class QFileSystemWatcher;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -211,6 +213,30 @@ public:
     void mmiQuickViewClick();  // the preview window on the editor's text, saved or not
     void mmiLinkViewClick();   // the preview window on the saved file, links followable
 
+    // ---- Desktop conveniences (cwrenfold_desktop.cpp) -------------------------------------
+    // Standard keys, the status bar, line numbers, recent files, the command line, the print
+    // dialog and the find text shared by both search dialogs.
+    void buildDesktop();
+    void readDesktopSettings();
+    // The tab caption with " *" after it while the document is modified.
+    QString tabTitle(int index) const;
+    void refreshTab(int index);
+    void updateStatusBar();
+    void mmiLineNumbersClick();
+    bool lineNumbersShown() const;
+    // Puts path first in the recent files list (opened or saved) and keeps the list in the
+    // settings file.
+    void rememberRecentFile(const QString& path);
+    QStringList recentFiles() const { return recentFiles_; }
+    void openRecentFile(const QString& path);
+    // Opens an existing file, or an empty document under path when no file is there yet.
+    void openOrCreate(const QString& path);
+    // Whether a drop carries files from outside the program (the desktop's file manager).
+    bool isOutsideFileDrop(QObject* source, const QMimeData* data) const;
+    void openDroppedFiles(const QMimeData* data);
+    // Reads the file list again, keeping the selected names selected.
+    void rereadFileList();
+
     // ---- Window events ------------------------------------------------------------------
     void FormCreate();
     void FormShow();
@@ -342,6 +368,19 @@ private:
     wf::HelpWindow* helpWindow_ = nullptr;  // made on first use
     TFindReplaceDialog* FindDialog1_ = nullptr;     // modeless, kept for the whole run
     TFindReplaceDialog* ReplaceDialog1_ = nullptr;
+    // cwrenfold_desktop.cpp
+    void showRecentFiles();
+    // Applies change to the recent files list, shows it and keeps it in the settings file.
+    void changeRecentFiles(
+        const std::function<std::vector<std::string>(std::vector<std::string>)>& change);
+    void applyLineNumbers(bool on);
+    void watchPanelFolder(const QString& folder);
+    QFileSystemWatcher* folderWatcher_ = nullptr;
+    QStringList recentFiles_;
+    QMenu* recentMenu_ = nullptr;
+    QAction* lineNumbersAction_ = nullptr;
+    std::array<QLabel*, 4> statusFields_{};
+    QString lastFindText_;
 };
 
 }  // namespace wrenfold

@@ -8,6 +8,7 @@
 #include "platform/ui/ErrorHandler.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -59,8 +60,20 @@ void TForm1::mmiCopyClick() { copySelection(*ActiveMemo()); }
 void TForm1::mmiPasteClick() { pasteClipboard(*ActiveMemo()); }
 void TForm1::mmiSelectAllClick() { selectAllText(*ActiveMemo()); }
 
-void TForm1::sbFindClick() { FindDialog1_->showDialog(); }
-void TForm1::sbReplaceClick() { ReplaceDialog1_->showDialog(); }
+// Either dialog starts with the text searched for last in the other.
+static void carryFindText(TFindReplaceDialog* dialog, const QString& text) {
+    if (text.isEmpty()) return;
+    if (auto* box = dialog->findChild<QLineEdit*>("edtFindWhat")) box->setText(text);
+}
+
+void TForm1::sbFindClick() {
+    carryFindText(FindDialog1_, lastFindText_);
+    FindDialog1_->showDialog();
+}
+void TForm1::sbReplaceClick() {
+    carryFindText(ReplaceDialog1_, lastFindText_);
+    ReplaceDialog1_->showDialog();
+}
 
 // Also Find Again (F3), with the find dialog's text and options whether it is open or not.
 // With nothing to look for yet, F3 opens the dialog to ask for it.

@@ -108,7 +108,7 @@ private:
         }
         QObject* source = event->source();
         const QMimeData* data = event->mimeData();
-        if (wf::fileListPaths(data).isEmpty()) {
+        if (wf::fileListPaths(data).isEmpty() && !form_->isOutsideFileDrop(source, data)) {
             forwarding_ = true;
             QCoreApplication::sendEvent(viewport, event);
             forwarding_ = false;
@@ -234,10 +234,15 @@ bool TForm1::FileListBox1KeyPress(const QString& key) {
 }
 
 bool TForm1::Memo1DragOver(QObject* source, const QMimeData* data) const {
-    return !wf::fileListPaths(data).isEmpty() || isEditor(source);
+    return !wf::fileListPaths(data).isEmpty() || isEditor(source) ||
+           isOutsideFileDrop(source, data);
 }
 
-void TForm1::Memo1DragDrop(QObject* /*source*/, const QMimeData* data) {
+void TForm1::Memo1DragDrop(QObject* source, const QMimeData* data) {
+    if (isOutsideFileDrop(source, data)) {
+        openDroppedFiles(data);
+        return;
+    }
     const QStringList files = wf::fileListPaths(data);
     if (!files.isEmpty())
         wf::runGuarded([&] { dropFile(*ActiveMemo(), fileDropRequest(files.first())); });

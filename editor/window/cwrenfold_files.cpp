@@ -55,6 +55,7 @@ void TForm1::OpenNewFile(const QString& path) {
     qCDebug(lcFiles) << "opened" << path << "in slot" << n + 1;
     showPath(n);
     activateSlot(n);
+    rememberRecentFile(path);
 }
 
 void TForm1::activateSlot(int index) {
@@ -105,6 +106,7 @@ bool TForm1::SaveActiveFile() {
         return false;
     }
     showPath(activeSlot());
+    rememberRecentFile(ActiveDocument()->path());
     sbSave_->setEnabled(false);
     return true;
 }
@@ -112,6 +114,7 @@ bool TForm1::SaveActiveFile() {
 bool TForm1::SaveActiveFileAs() {
     if (!ActiveDocument()->saveAs(SaveDialog1)) return false;
     showPath(activeSlot());
+    rememberRecentFile(ActiveDocument()->path());
     sbSave_->setEnabled(false);
     return true;
 }
@@ -137,8 +140,9 @@ bool TForm1::CloseActiveFile() {
 }
 
 void TForm1::showPath(int index) {
-    pgcEdit_->setTabText(index, Document(index)->tabCaption());
+    pgcEdit_->setTabText(index, tabTitle(index));
     pgcEdit_->setTabVisible(index, true);
+    if (index == activeSlot()) updateStatusBar();
 }
 
 void TForm1::closeSlot(int index) {

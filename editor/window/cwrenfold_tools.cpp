@@ -7,7 +7,6 @@
 #include "platform/ui/HelpWindow.h"
 
 #include <QLineEdit>
-#include <QPrinterInfo>
 
 namespace wrenfold {
 
@@ -21,24 +20,31 @@ void TForm1::mmiHIghlightOOPClick() { setHighlighterOfActive(Highlighter::Pascal
 
 void TForm1::C1Click() { setHighlighterOfActive(Highlighter::Cpp); }
 
-void TForm1::sbPrintClick() {
-    // With no printer the job would vanish without a word; say so and change nothing.
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        wf::prompter().error("No printer is installed.");
-        return;
-    }
-    DocumentPrinter printer;
-    printTo(printer);
-}
-
 void TForm1::printTo(DocumentPrinter& printer) {
     printer.setHeaderText(ActiveFileEdit()->text());
-    printer.printDocument(ActiveMemo());
+    // The page shows the text alone, without the line-number margin of the screen.
+    DocumentEditor* memo = ActiveMemo();
+    const int margin = memo->marginWidth(0);
+    memo->setMarginWidth(0, 0);
+    try {
+        printer.printDocument(memo);
+    } catch (...) {
+        memo->setMarginWidth(0, margin);
+        throw;
+    }
+    memo->setMarginWidth(0, margin);
 }
 
 void TForm1::mmiHelp1Click() {
-    if (!helpWindow_) helpWindow_ = new wf::HelpWindow(this);
+    const bool first = !helpWindow_;
+    if (first) helpWindow_ = new wf::HelpWindow(this);
     helpWindow_->showFile(dataFile("wrenfold.hlp"));
+    // Opened the first time over the middle of the main window; later where the user left it.
+    if (first) {
+        QRect frame = helpWindow_->frameGeometry();
+        frame.moveCenter(frameGeometry().center());
+        helpWindow_->move(frame.topLeft());
+    }
 }
 
 void TForm1::mmiAboutClick() {

@@ -6,11 +6,13 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QUrl>
 
 namespace wf {
@@ -55,6 +57,9 @@ std::optional<FileChoice> runFileDialog(const FileDialogRequest& request, bool s
     if (request.filterIndex >= 0 && request.filterIndex < filters.size())
         dialog.selectNameFilter(filters.at(request.filterIndex));
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    // Qt's own start size crams the name, size and type columns together.
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(800, 520);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     FileChoice choice;
@@ -79,6 +84,13 @@ Answer QtPrompter::message(MsgKind kind, const QString& text, MsgButtons buttons
     QMessageBox box(iconFor(kind),
                     caption.isEmpty() ? QApplication::applicationDisplayName() : caption, text,
                     QMessageBox::NoButton, parentWindow());
+    // A short text would make the box narrower than its title, which the window frame then
+    // cuts off; room for the title and the frame's own buttons keeps it whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int titleWidth = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 160;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     switch (buttons) {
         case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
         case MsgButtons::YesNo:

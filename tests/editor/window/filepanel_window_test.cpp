@@ -332,8 +332,8 @@ TEST_F(FilePanelTest, TheActiveEditorHasTheFocusAfterAnyDrop) {
 
 TEST_F(FilePanelTest, OnlyDragsFromTheFileListOrAnEditorAreTaken) {
     QMimeData outside;
+    // Files from the desktop's file manager open as documents instead (see the desktop tests).
     outside.setText("some text from another program");
-    outside.setUrls({QUrl::fromLocalFile(web("img/logo.gif"))});
     EXPECT_FALSE(dropData(&outside));
     EXPECT_EQ(text(), "");
 

@@ -56,7 +56,7 @@ TEST_F(DocumentSlots, AfterTypingInTheUntitledTabTheNextFileGoesToTabTwo) {
     type("draft");
     openThroughDialog(writeFile("a.html", "aaa"));
     EXPECT_TRUE(tabShown(0));
-    EXPECT_EQ(tabText(0), "Untitled");
+    EXPECT_EQ(tabText(0), "Untitled *");
     EXPECT_EQ(tabText(1), "a.html");
     EXPECT_EQ(form->activeSlot(), 1);
     EXPECT_EQ(form->Memo(1)->bytes(), "aaa");
@@ -273,7 +273,7 @@ TEST_F(DocumentSlots, ASaveThatFailsKeepsTheFormerState) {
     EXPECT_TRUE(form->sbSave()->isEnabled());
     EXPECT_TRUE(form->ActiveMemo()->isModified());
     EXPECT_EQ(form->ActiveFileEdit()->text(), path("a.html"));
-    EXPECT_EQ(tabText(0), "a.html");
+    EXPECT_EQ(tabText(0), "a.html *");
 }
 
 TEST_F(DocumentSlots, SaveAsNamesTheFileByTheChosenFilter) {
@@ -315,7 +315,7 @@ TEST_F(DocumentSlots, SaveAsAsksBeforeOverwriting) {
         const bool yes = answer == Answer::Yes;
         EXPECT_EQ(readFile(target), yes ? "new" : "old");
         EXPECT_EQ(form->ActiveFileEdit()->text(), yes ? target : QString());
-        EXPECT_EQ(tabText(0), yes ? "page.html" : "Untitled");
+        EXPECT_EQ(tabText(0), yes ? "page.html" : "Untitled *");
         EXPECT_EQ(form->sbSave()->isEnabled(), !yes);
         script.clear();
         quit();

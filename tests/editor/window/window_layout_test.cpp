@@ -46,14 +46,17 @@ struct MenuCase {
 
 const MenuCase kMenus[] = {
     {"&File",
-     {"mmiNew", "mmiOpen", "-", "mmiSave", "mmiSaveAs", "mmiPrint", "-", "mmiClose", "Exit1"},
-     {"&New", "&Open", "-", "&Save", "Save &As", "&Print", "-", "&Close", "E&xit"}},
+     {"mmiNew", "mmiOpen", "-", "mmiSave", "mmiSaveAs", "mmiPrint", "-", "mmiRecent", "-",
+      "mmiClose", "Exit1"},
+     {"&New", "&Open", "-", "&Save", "Save &As", "&Print", "-", "Recent &Files", "-", "&Close",
+      "E&xit"}},
     {"&Edit",
      {"mmiUndo", "mmiRedo", "-", "mmiCut", "mmiCopy", "mmiPaste", "mmiSelectAll"},
      {"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "Se&lect All"}},
     {"&Search",
      {"mmiFind", "mmiFindAgain", "mmiReplace"},
      {"&Find", "Find Again", "&Replace"}},
+    {"&View", {"mmiLineNumbers"}, {"Line Numbers"}},
     {"&Browse",
      {"mmiQuickView", "mmiLinkView", "-", "mmiDefault"},
      {"Quick View (Unsaved File)", "Quick View (From disk)", "-", "&Default Browser"}},
@@ -173,7 +176,7 @@ TEST_F(EditorWindow, NineDocumentSlotsWithOnlyTheFirstShown) {
     EXPECT_FALSE(image->isVisible());
 }
 
-TEST_F(EditorWindow, MenuHasItsCaptionsSeparatorsAndTheOneShortcut) {
+TEST_F(EditorWindow, MenuHasItsCaptionsSeparatorsAndFindAgainOnF3) {
     start();
     auto* bar = find<QMenuBar>("MainMenu1");
     const QList<QAction*> menus = bar->actions();
@@ -192,11 +195,10 @@ TEST_F(EditorWindow, MenuHasItsCaptionsSeparatorsAndTheOneShortcut) {
             }
             EXPECT_EQ(item->objectName(), c.items[i]);
             EXPECT_EQ(item->text(), c.captions[i]);
-            EXPECT_FALSE(item->isCheckable());
-            if (item->objectName() == "mmiFindAgain")
+            EXPECT_EQ(item->isCheckable(), item->objectName() == "mmiLineNumbers");
+            if (item->objectName() == "mmiFindAgain") {
                 EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F3));
-            else
-                EXPECT_TRUE(item->shortcut().isEmpty()) << c.items[i];
+            }
         }
     }
     const QList<QAction*> highlighters = find<QAction>("mmiHighlight")->menu()->actions();

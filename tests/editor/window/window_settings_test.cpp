@@ -122,7 +122,7 @@ TEST_F(EditorWindow, MissingTagListIsReportedOnceAndTheStartGoesOn) {
 
 TEST_F(EditorWindow, AFileOnTheCommandLineOpensInTabOne) {
     const QString file = writeFile("site/Page One.html", "<HTML>\r\n</HTML>");
-    start({file, "ignored"});
+    start({file});
     EXPECT_TRUE(script.events().empty());
     EXPECT_EQ(tabText(0), "Page One.html");
     EXPECT_EQ(form->Edit(0)->text(), file);
@@ -131,8 +131,9 @@ TEST_F(EditorWindow, AFileOnTheCommandLineOpensInTabOne) {
     EXPECT_FALSE(form->sbSave()->isEnabled());
 }
 
-TEST_F(EditorWindow, AMissingFileOnTheCommandLineIsIgnoredSilently) {
-    for (const QString& arg : {path("missing.html"), path("")}) {
+TEST_F(EditorWindow, AFolderOnTheCommandLineIsIgnoredSilently) {
+    for (const QString& arg : {path(""), path("site")}) {
+        QDir().mkpath(arg);
         start({arg});
         EXPECT_TRUE(script.events().empty()) << arg.toStdString();
         EXPECT_EQ(tabText(0), "Untitled");

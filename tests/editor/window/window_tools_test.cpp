@@ -110,17 +110,6 @@ TEST_F(EditorWindow, ALongDocumentNumbersEveryPage) {
     EXPECT_TRUE(lines.contains("line 150"));
 }
 
-TEST_F(EditorWindow, PrintWithoutAPrinterSaysSoAndChangesNothing) {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
-    start();
-    type("keep me");
-    click("sbPrint");
-    EXPECT_EQ(script.messages(), QStringList({"No printer is installed."}));
-    EXPECT_EQ(script.events()[0].kind, wf::MsgKind::Error);
-    EXPECT_EQ(form->ActiveMemo()->bytes(), "keep me");
-    EXPECT_TRUE(form->sbSave()->isEnabled());
-}
-
 TEST_F(EditorWindow, HelpShowsTheManualOrSaysItIsMissing) {
     start();
     click("mmiHelp1");
