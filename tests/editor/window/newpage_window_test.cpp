@@ -147,7 +147,7 @@ TEST_F(NewPage, AcceptedUnchangedItReusesTheUntouchedTabAsAnUntitledPage) {
     runNew();
     EXPECT_EQ(form->NumberTabsVisible(), 1);
     EXPECT_EQ(form->activeSlot(), 0);
-    EXPECT_EQ(tabText(0), "Untitled");
+    EXPECT_EQ(tabText(0), "Untitled *");  // a new page is modified until it is saved
     EXPECT_EQ(form->ActiveFileEdit()->text(), web("Untitled"));
     EXPECT_EQ(text(), page("<TITLE></TITLE>\r\n", kDefaultBody));
     EXPECT_EQ(caret(), static_cast<long>(text().size() - (kTail.size() - 4)));
@@ -184,7 +184,7 @@ TEST_P(NewPageFields, MakeTheDocumentAtTheNameAsTyped) {
         setText(dialog, "edtMetaKey", c.keywords);
     });
     EXPECT_EQ(form->ActiveFileEdit()->text(), web(c.fileName));
-    EXPECT_EQ(tabText(form->activeSlot()), c.fileName);
+    EXPECT_EQ(tabText(form->activeSlot()), QString(c.fileName) + " *");
     EXPECT_EQ(text(), c.text);
     EXPECT_TRUE(form->ActiveMemo()->isModified());
     // Save lights up with the skeleton's changes; a blank document waits for its first edit.
