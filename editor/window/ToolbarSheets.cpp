@@ -102,7 +102,6 @@ void wire(const TagToolbarParts& parts, QToolButton* button, const ToolButtonDef
         break;
     }
     case ToolAction::Command: break;  // the main window connects its handler by name
-    case ToolAction::Later: button->setEnabled(false); break;
     }
 }
 

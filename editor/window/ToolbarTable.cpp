@@ -280,8 +280,7 @@ void runFixedMarkup(EditorOps& ops, const ToolButtonDef& button) {
     }
     case ToolAction::Wrap: html2(ops, button.open, button.close); break;
     case ToolAction::Popup:
-    case ToolAction::Command:
-    case ToolAction::Later: break;
+    case ToolAction::Command: break;
     }
 }
 

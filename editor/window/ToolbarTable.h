@@ -12,9 +12,8 @@ class EditorOps;
 // What a click does. Insert is html1(open); InsertLines is one html1 for each line of open (each
 // line with its CR LF), so each line is its own edit; Wrap is html2(open, close); Popup opens the menu
 // named by `open`; Command runs the main window's handler of that button (a wizard), which the
-// window connects by the button's name; Later marks a command whose dialog is not built yet
-// (the button is disabled).
-enum class ToolAction { Insert, InsertLines, Wrap, Popup, Command, Later };
+// window connects by the button's name.
+enum class ToolAction { Insert, InsertLines, Wrap, Popup, Command };
 
 // Caption fonts as the toolbar names them; the widget layer maps them to installed families.
 enum class CaptionFace { SansSerif, Arial, ArialBlack, Courier };

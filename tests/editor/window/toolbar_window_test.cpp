@@ -415,14 +415,12 @@ TEST_F(ToolbarWindow, HintsCaptionsAndFaces) {
     }
 }
 
-TEST_F(ToolbarWindow, WizardButtonsAreLiveAndLaterOnesWaitDisabled) {
+TEST_F(ToolbarWindow, EveryButtonIsLiveAndEachWizardHasItsHandler) {
     for (const ToolButtonDef& def : toolbarButtons()) {
         if (def.action == ToolAction::Command) {
             EXPECT_TRUE(TForm1::hasToolbarCommand(def.name)) << def.name << " has no handler";
-            EXPECT_TRUE(control(def.name)->isEnabled()) << def.name;
-        } else if (def.action == ToolAction::Later) {
-            EXPECT_FALSE(control(def.name)->isEnabled()) << def.name;
         }
+        EXPECT_TRUE(control(def.name)->isEnabled()) << def.name;
     }
     for (const MarkupCase& c : kMarkupCases) EXPECT_TRUE(control(c.button)->isEnabled()) << c.button;
     EXPECT_TRUE(control("sbClear")->isEnabled());
