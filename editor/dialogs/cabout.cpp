@@ -29,7 +29,7 @@ QFont titleFont() {
 
 }  // namespace
 
-QString TAboutBox::homePage() { return "https://wrenfold.example.org/"; }
+QString TAboutBox::manualLinkText() { return "The Wrenfold HTML Editor manual"; }
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutBox");
@@ -60,15 +60,17 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     text->addWidget(centredLabel("A source-level editor for hand-made web pages.", "Comments", this));
     text->addWidget(centredLabel("Free software, built with Qt and QScintilla.", "Copyright", this));
 
-    // The link opens through the shell, as every outside program does.
+    // The link leads to the manual installed with the program, which the help window shows.
     QLabel* link = centredLabel(
-        QString("<a href=\"%1\" style=\"color:#0000ff; text-decoration:underline\">%1</a>")
-            .arg(homePage()),
+        QString("<a href=\"manual\" style=\"color:#0000ff; text-decoration:underline\">%1</a>")
+            .arg(manualLinkText()),
         "WebLink", this);
     link->setTextFormat(Qt::RichText);
     link->setCursor(Qt::PointingHandCursor);
-    connect(link, &QLabel::linkActivated, this,
-            [](const QString& url) { wf::prompter().shellOpen(url); });
+    connect(link, &QLabel::linkActivated, this, [this] {
+        accept();
+        emit manualRequested();
+    });
     text->addWidget(link);
 
     auto* top = new QHBoxLayout;

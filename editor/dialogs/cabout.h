@@ -10,8 +10,12 @@ class TAboutBox : public QDialog {
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
-    // The web page the link opens.
-    static QString homePage();
+    // The link's text: the program's own manual, installed with it.
+    static QString manualLinkText();
+
+signals:
+    // The link was clicked; the box has closed, and the main window shows the manual.
+    void manualRequested();
 };
 
 }  // namespace wrenfold

@@ -49,7 +49,10 @@ void TForm1::mmiHelp1Click() {
 
 void TForm1::mmiAboutClick() {
     TAboutBox box(this);
+    bool showManual = false;
+    connect(&box, &TAboutBox::manualRequested, this, [&] { showManual = true; });
     wf::prompter().execDialog(box);
+    if (showManual) mmiHelp1Click();
 }
 
 void TForm1::mmiFTPClick() {

@@ -156,7 +156,21 @@ TEST_F(EditorWindow, AboutBoxShowsTheProgramAndVersion) {
     EXPECT_EQ(caption, "About Wrenfold HTML Editor");
     ASSERT_GE(labels.size(), 4);
     EXPECT_EQ(labels.mid(0, 3), QStringList({"Wrenfold", "HTML Editor", "Version 2.8"}));
-    EXPECT_TRUE(labels.last().contains(TAboutBox::homePage()));
+    EXPECT_TRUE(labels.last().contains(TAboutBox::manualLinkText()));
+}
+
+TEST_F(EditorWindow, AboutBoxLinkShowsTheInstalledManual) {
+    start();
+    script.dialog([](QDialog& box) {
+        auto* link = box.findChild<QLabel*>("WebLink");
+        if (!link) return false;
+        emit link->linkActivated("manual");  // as a click on the link does
+        return box.result() == QDialog::Accepted;
+    });
+    click("mmiAbout");
+    ASSERT_NE(form->helpWindow(), nullptr);
+    EXPECT_TRUE(form->helpWindow()->isVisible());
+    EXPECT_TRUE(script.eventsOf(PromptEvent::Type::ShellOpen).empty());
 }
 
 TEST_F(EditorWindow, FtpStartsTheClientFromTheProgramFolderUnchecked) {
