@@ -4,6 +4,7 @@
 // both search dialogs.
 
 #include <QAction>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
 #include <functional>
@@ -73,9 +75,42 @@ QStringList droppedFiles(const QMimeData* data) {
     return files;
 }
 
+// Files from the file manager dropped on the document tabs open as documents, as they do
+// when dropped on an editor.
+class TabBarDrops : public QObject {
+public:
+    explicit TabBarDrops(TForm1* form) : QObject(form), form_(form) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::DragEnter:
+            case QEvent::DragMove: {
+                auto* drag = static_cast<QDragMoveEvent*>(event);
+                if (!form_->isOutsideFileDrop(drag->source(), drag->mimeData())) return false;
+                drag->acceptProposedAction();
+                return true;
+            }
+            case QEvent::Drop: {
+                auto* drop = static_cast<QDropEvent*>(event);
+                if (!form_->isOutsideFileDrop(drop->source(), drop->mimeData())) return false;
+                drop->acceptProposedAction();
+                form_->openDroppedFiles(drop->mimeData());
+                return true;
+            }
+            default: return false;
+        }
+    }
+
+private:
+    TForm1* form_;
+};
+
 }  // namespace
 
 void TForm1::buildDesktop() {
+    pgcEdit_->tabBar()->setAcceptDrops(true);
+    pgcEdit_->tabBar()->installEventFilter(new TabBarDrops(this));
+
     for (const KeySpec& spec : keyTable())
         if (auto* action = findChild<QAction*>(QString::fromUtf8(spec.action)))
             action->setShortcuts(spec.keys);

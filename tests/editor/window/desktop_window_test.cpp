@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDropEvent>
+#include <QTabBar>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -374,6 +375,28 @@ TEST_F(EditorWindow, FilesDroppedFromOutsideOpenUpToNine) {
     EXPECT_EQ(script.messages(), QStringList({qPath(noFreeSlotMessage())}));
     // Nothing went into the document the drop landed on.
     EXPECT_EQ(form->Memo(0)->bytes(), "x");
+}
+
+TEST_F(EditorWindow, FilesDroppedFromOutsideOnTheTabsOpenToo) {
+    start();
+    const QString a = writeFile("drop/a.html", "dropped A");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(a)});
+    QWidget* tabs = form->pgcEdit()->tabBar();
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tabs, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tabs, &drop);
+    EXPECT_EQ(form->ActiveDocument()->path(), a);
+    EXPECT_EQ(form->ActiveMemo()->bytes(), "dropped A");
+    // Text dragged from elsewhere is no file: the tabs do not take it.
+    QMimeData text;
+    text.setText("just words");
+    QDragEnterEvent words(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    words.setAccepted(false);
+    QCoreApplication::sendEvent(tabs, &words);
+    EXPECT_FALSE(words.isAccepted());
 }
 
 TEST_F(EditorWindow, TheFindTextCarriesOverBetweenFindAndReplace) {
