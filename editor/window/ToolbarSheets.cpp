@@ -5,12 +5,14 @@
 
 #include <QAction>
 #include <QColor>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QMenu>
 #include <QPalette>
 #include <QRect>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 #include <map>
 
 // The icons live in a static library, whose resource initialiser the linker would drop.
@@ -46,10 +48,21 @@ void setCaptionColor(QToolButton& button, int rgb) {
     button.setPalette(palette);
 }
 
+// A caption wider than its button keeps its face and size but is drawn narrower (condensed
+// down to 70%), so that neighbouring captions never run together: the fonts that stand in for
+// the toolbar's faces are wider than the ones it was laid out for.
+QFont fittedFont(QFont font, const QString& caption, int buttonWidth) {
+    const int room = buttonWidth - 3;
+    const int wide = QFontMetrics(font).horizontalAdvance(caption);
+    if (wide > room) font.setStretch(std::max(70, room * 100 / wide));
+    return font;
+}
+
 void showFace(QToolButton& button, const ToolButtonDef& def) {
     if (def.caption) {
-        button.setText(QString::fromUtf8(def.caption));
-        button.setFont(captionFont(def.font));
+        const QString caption = QString::fromUtf8(def.caption);
+        button.setText(caption);
+        button.setFont(fittedFont(captionFont(def.font), caption, def.width));
         setCaptionColor(button, def.font.rgb);
         button.setToolButtonStyle(Qt::ToolButtonTextOnly);
     } else {

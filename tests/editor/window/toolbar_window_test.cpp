@@ -5,6 +5,7 @@
 
 #include "editor/window/ToolbarTable.h"
 
+#include <QFontMetrics>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTimer>
@@ -425,6 +426,15 @@ TEST_F(ToolbarWindow, EveryButtonIsLiveAndEachWizardHasItsHandler) {
     for (const MarkupCase& c : kMarkupCases) EXPECT_TRUE(control(c.button)->isEnabled()) << c.button;
     EXPECT_TRUE(control("sbClear")->isEnabled());
     EXPECT_TRUE(control("sbAlign")->isEnabled());
+}
+
+TEST_F(ToolbarWindow, EveryCaptionFitsItsButtonSoNeighboursNeverRunTogether) {
+    for (const ToolButtonDef& def : toolbarButtons()) {
+        if (!def.caption) continue;
+        QAbstractButton* b = control(def.name);
+        EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), def.width - 2)
+            << def.name << " \"" << def.caption << "\"";
+    }
 }
 
 TEST_F(ToolbarWindow, ClickingAButtonLeavesTheEditorItsFocus) {
