@@ -21,19 +21,33 @@ std::string encodingName(const char* data, std::size_t size, bool utf8) {
 }
 
 std::string lineBreakName(const char* data, std::size_t size) {
+    return lineBreakName(data, size, nullptr, 0);
+}
+
+std::string lineBreakName(const char* first, std::size_t firstSize, const char* second,
+                          std::size_t secondSize) {
     bool crlf = false, lf = false, cr = false;
-    for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '\r') {
-            if (i + 1 < size && data[i + 1] == '\n') {
-                crlf = true;
-                ++i;
-            } else {
+    bool pendingCr = false;  // a CR whose next byte may lie in the other piece
+    const auto scan = [&](const char* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            const char c = data[i];
+            if (pendingCr) {
+                pendingCr = false;
+                if (c == '\n') {
+                    crlf = true;
+                    continue;
+                }
                 cr = true;
             }
-        } else if (data[i] == '\n') {
-            lf = true;
+            if (c == '\r')
+                pendingCr = true;
+            else if (c == '\n')
+                lf = true;
         }
-    }
+    };
+    scan(first, firstSize);
+    scan(second, secondSize);
+    if (pendingCr) cr = true;
     const int kinds = int(crlf) + int(lf) + int(cr);
     if (kinds > 1) return "mixed";
     if (lf) return "LF";

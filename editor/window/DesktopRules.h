@@ -20,6 +20,10 @@ std::string encodingName(const char* data, std::size_t size, bool utf8);
 // "CR LF", "LF" or "CR" when every line break is of that kind, "mixed" when kinds differ;
 // a text without line breaks has the kind Enter inserts, "CR LF".
 std::string lineBreakName(const char* data, std::size_t size);
+// The same for a text held in two pieces (the editor's buffer on both sides of its gap), so
+// that the text need not be moved into one piece first.
+std::string lineBreakName(const char* first, std::size_t firstSize, const char* second,
+                          std::size_t secondSize);
 
 // The recent files list after path was opened or saved: path first, no duplicates, at most
 // kRecentFileCount entries.

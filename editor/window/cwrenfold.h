@@ -222,6 +222,7 @@ public:
     QString tabTitle(int index) const;
     void refreshTab(int index);
     void updateStatusBar();
+    void updateStatusPosition();
     void mmiLineNumbersClick();
     bool lineNumbersShown() const;
     // Puts path first in the recent files list (opened or saved) and keeps the list in the

@@ -18,6 +18,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 
 #include "editor/dialogs/cFindReplace.h"
@@ -154,8 +156,9 @@ void TForm1::buildDesktop() {
 
     for (int n = 0; n < kSlotCount; ++n) {
         DocumentEditor* memo = Memo(n);
+        // A caret move only changes the position; the text's fields wait for a change.
         connect(memo, &QsciScintilla::cursorPositionChanged, this, [this, memo] {
-            if (memo == ActiveMemo()) updateStatusBar();
+            if (memo == ActiveMemo()) updateStatusPosition();
         });
         connect(memo, &DocumentEditor::documentChanged, this, [this, n] {
             refreshTab(n);
@@ -200,7 +203,7 @@ void TForm1::refreshTab(int index) {
     if (index == activeSlot()) updateStatusBar();
 }
 
-void TForm1::updateStatusBar() {
+void TForm1::updateStatusPosition() {
     if (!statusFields_[0]) return;
     DocumentEditor* memo = ActiveMemo();
     const QString path = ActiveDocument()->path();
@@ -208,14 +211,28 @@ void TForm1::updateStatusBar() {
     int line = 0, index = 0;
     memo->getCursorPosition(&line, &index);
     statusFields_[1]->setText(QString("Ln %1, Col %2").arg(line + 1).arg(index + 1));
-    // Read in place: the status follows every keystroke, so no copy of the document.
-    const long size = memo->documentLength();
-    const char* data = size > 0 ? static_cast<const char*>(memo->SendScintillaPtrResult(
-                                      QsciScintillaBase::SCI_GETCHARACTERPOINTER))
-                                : "";
-    const auto n = static_cast<std::size_t>(size);
-    statusFields_[2]->setText(QString::fromStdString(encodingName(data, n, memo->isUtf8())));
-    statusFields_[3]->setText(QString::fromStdString(lineBreakName(data, n)));
+}
+
+void TForm1::updateStatusBar() {
+    if (!statusFields_[0]) return;
+    updateStatusPosition();
+    DocumentEditor* memo = ActiveMemo();
+    // The text is read where it lies, on both sides of the editor's gap: asking for it in one
+    // piece would move the gap, a copy of the text's far side on every keystroke.
+    const auto size = static_cast<unsigned long>(memo->documentLength());
+    const auto piece = [memo](unsigned long from, unsigned long length) -> const char* {
+        if (length == 0) return "";
+        return reinterpret_cast<const char*>(static_cast<std::intptr_t>(memo->SendScintilla(
+            QsciScintillaBase::SCI_GETRANGEPOINTER, from, static_cast<long>(length))));
+    };
+    const unsigned long head = std::min(size, 3UL);  // room for a byte order mark
+    statusFields_[2]->setText(
+        QString::fromStdString(encodingName(piece(0, head), head, memo->isUtf8())));
+    // Asked after the head, whose reading may have moved the gap by a few bytes.
+    const auto gap = std::min(
+        size, static_cast<unsigned long>(memo->SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION)));
+    statusFields_[3]->setText(QString::fromStdString(
+        lineBreakName(piece(0, gap), gap, piece(gap, size - gap), size - gap)));
 }
 
 bool TForm1::lineNumbersShown() const {

@@ -70,6 +70,12 @@ TEST(DesktopRules, EncodingAndLineBreaksOfBytes) {
         SCOPED_TRACE(c.bytes);
         EXPECT_EQ(encodingName(c.bytes.data(), c.bytes.size(), c.utf8), c.encoding);
         EXPECT_EQ(lineBreakName(c.bytes.data(), c.bytes.size()), c.breaks);
+        // Split anywhere, as the editor's gap splits its text, the answer is the same.
+        for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut)
+            EXPECT_EQ(lineBreakName(c.bytes.data(), cut, c.bytes.data() + cut,
+                                    c.bytes.size() - cut),
+                      c.breaks)
+                << "cut at " << cut;
     }
 }
 
