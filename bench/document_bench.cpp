@@ -2,7 +2,8 @@
 // DocumentEditor (offscreen), inserts markup at the caret, saves it back, and reports the
 // times and the peak memory of the process.
 // Targets: load < 1500 ms, save < 1000 ms, html1 < 5 ms, peak memory < 4x the file size.
-// Also shown: a typed key, and showing the end of the page.
+// Also shown: a typed key, and showing the end of the page. With the argument cp1252 the
+// page holds Windows-1252 typographic characters, so it is shown decoded.
 #include "bench/BenchClock.h"
 #include "editor/document/DocumentEditor.h"
 #include "editor/document/Insertion.h"
@@ -23,9 +24,11 @@ using bench::Clock;
 using bench::msSince;
 using bench::peakMb;
 
-std::string generatePage(std::size_t size) {
+std::string generatePage(std::size_t size, bool cp1252) {
     const std::string rows[] = {
-        "<TR><TD ALIGN=\"left\"><A HREF=\"page.html#row\">A link</A></TD><TD>Some text</TD></TR>\r\n",
+        cp1252 ? "<TR><TD ALIGN=\"left\"><A HREF=\"page.html#row\">\x93" "A link\x94</A></TD><TD>"
+                 "Caf\xe9 \x96 20 \x80\x85</TD></TR>\r\n"
+               : "<TR><TD ALIGN=\"left\"><A HREF=\"page.html#row\">A link</A></TD><TD>Some text</TD></TR>\r\n",
         "<P>Plain paragraph text with an entity &amp; and <B>bold</B> words in it.</P>\r\n",
         "<!-- a comment between the rows of the table -->\r\n",
         "<SCRIPT LANGUAGE=\"JavaScript\">var x = 1; if (x > 0) { x = x + 1; }</SCRIPT>\r\n",
@@ -77,12 +80,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const std::size_t size = 50u * 1024 * 1024;
+    const bool cp1252 = argc > 1 && std::string(argv[1]) == "cp1252";
 
     QTemporaryDir dir;
     const QString in = dir.filePath("large.html");
     const QString out = dir.filePath("saved.html");
     {
-        const std::string page = generatePage(size);
+        const std::string page = generatePage(size, cp1252);
         std::ofstream(in.toStdString(), std::ios::binary).write(page.data(),
                                                                  static_cast<long>(page.size()));
     }
@@ -120,7 +124,8 @@ int main(int argc, char** argv) {
     const double save = msSince(start);
 
     const double peak = peakMb();
-    std::printf("file               %8.1f MB\n", fileMb);
+    std::printf("file               %8.1f MB, %s\n", fileMb,
+                editor.isUtf8() ? "UTF-8" : "Windows-1252");
     std::printf("load               %8.1f ms   (target < 1500)\n", load);
     std::printf("first paint        %8.1f ms\n", paint);
     std::printf("paint at the end   %8.1f ms\n", paintEnd);

@@ -124,6 +124,20 @@ std::optional<std::string> readFileBytes(const std::string& path, int* errorNumb
 
 bool writeFileAtomically(const std::string& path, const char* data, std::size_t size,
                          int* errorNumber, FileAccess access) {
+    return writeFileAtomically(path, singlePiece(data, size), errorNumber, access);
+}
+
+std::function<std::string_view()> singlePiece(const char* data, std::size_t size) {
+    return [data, size, given = false]() mutable -> std::string_view {
+        if (given) return {};
+        given = true;
+        return {data, size};
+    };
+}
+
+bool writeFileAtomically(const std::string& path,
+                         const std::function<std::string_view()>& nextPiece, int* errorNumber,
+                         FileAccess access) {
     const std::optional<std::string> resolved = replacedPath(path);
     if (!resolved) {
         setError(errorNumber, errno);
@@ -172,7 +186,8 @@ bool writeFileAtomically(const std::string& path, const char* data, std::size_t 
         if (::fchmod(fd.get(), 0666 & ~mask) != 0) return fail(errno);
     }
     if (access == FileAccess::OwnerOnly && ::fchmod(fd.get(), 0600) != 0) return fail(errno);
-    if (!writeAll(fd.get(), data, size)) return fail(errno);
+    for (std::string_view piece = nextPiece(); !piece.empty(); piece = nextPiece())
+        if (!writeAll(fd.get(), piece.data(), piece.size())) return fail(errno);
     if (::fsync(fd.get()) != 0) return fail(errno);
     if (fd.close() != 0) return fail(errno);
     if (::rename(tempName.c_str(), target.c_str()) != 0) return fail(errno);

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace wf {
 
@@ -29,5 +31,12 @@ bool writeFileAtomically(const std::string& path, const char* data, std::size_t 
                          int* errorNumber = nullptr, FileAccess access = FileAccess::Kept);
 bool writeFileAtomically(const std::string& path, const std::string& bytes,
                          int* errorNumber = nullptr, FileAccess access = FileAccess::Kept);
+// The same with the bytes made piece by piece, so that a large text converted on its way to
+// the file need not be held whole: nextPiece gives each piece in turn, then an empty one.
+bool writeFileAtomically(const std::string& path,
+                         const std::function<std::string_view()>& nextPiece,
+                         int* errorNumber = nullptr, FileAccess access = FileAccess::Kept);
+// Bytes given whole, as nextPiece of the above.
+std::function<std::string_view()> singlePiece(const char* data, std::size_t size);
 
 }  // namespace wf

@@ -1,5 +1,6 @@
-// The document editor: Scintilla holds the bytes; everything here reaches them through
-// Scintilla's length-based calls, so NUL and every line break form survive.
+// The document editor: Scintilla holds the bytes (a Windows-1252 document decoded to UTF-8,
+// see DisplayCodec.h); everything here reaches them through Scintilla's length-based calls,
+// so NUL and every line break form survive.
 #include "editor/document/DocumentEditor.h"
 
 #include "editor/document/DocumentFile.h"
@@ -14,6 +15,7 @@
 #include <QMimeData>
 #include <Qsci/qscilexer.h>
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -74,6 +76,7 @@ public:
         editor_.SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     }
     ~SilentEdit() {
+        editor_.positions_.forget();
         editor_.SendScintilla(SCI_SETMODEVENTMASK, kEditNotifications);
         --editor_.quiet_;
     }
@@ -88,6 +91,8 @@ private:
 
 DocumentEditor::DocumentEditor(QWidget* parent) : QsciScintilla(parent) {
     applyEditorStyle();
+    // Every document is held as UTF-8: a Windows-1252 one decoded (see DisplayCodec.h).
+    SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
     setDisplayEncoding(true);
     setHighlighter(Highlighter::Html);
     SendScintilla(SCI_SETMODEVENTMASK, kEditNotifications);
@@ -120,36 +125,48 @@ void DocumentEditor::applyEditorStyle() {
 // --- the bytes ---------------------------------------------------------------------------
 
 const char* DocumentEditor::rawText() const {
-    // The pointer stays valid until the next edit; it covers documentLength() bytes.
+    // The pointer stays valid until the next edit; it covers displayLength() bytes.
     return static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
 }
 
 std::string DocumentEditor::bytes() const {
-    const long n = documentLength();
+    const long n = displayLength();
     if (n == 0) return {};
-    return std::string(rawText(), static_cast<std::size_t>(n));
+    if (utf8_) return std::string(rawText(), static_cast<std::size_t>(n));
+    return utf8ToCp1252(std::string_view(rawText(), static_cast<std::size_t>(n)));
 }
 
 long DocumentEditor::documentLength() const {
+    return positions_.length();
+}
+
+long DocumentEditor::displayLength() const {
     return SendScintilla(SCI_GETLENGTH);
 }
 
 bool DocumentEditor::isUtf8() const {
-    return SendScintilla(SCI_GETCODEPAGE) == SC_CP_UTF8;
+    return utf8_;
 }
 
 void DocumentEditor::setDisplayEncoding(bool utf8) {
-    SendScintilla(SCI_SETCODEPAGE, utf8 ? static_cast<unsigned long>(SC_CP_UTF8) : 0UL);
-    if (utf8) return;
-    SendScintilla(SCI_STYLESETCHARACTERSET, static_cast<unsigned long>(STYLE_DEFAULT),
-                  static_cast<long>(SC_CHARSET_ANSI));
-    // Scintilla draws a single-byte document as Latin-1, where 80-9F are invisible control
-    // characters. Show those bytes by their value, as Scintilla shows bytes it cannot draw.
-    static const char hex[] = "0123456789ABCDEF";
-    for (int b = 0x80; b < 0xA0; ++b) {
-        const char key[2] = {static_cast<char>(b), '\0'};
-        const char shown[4] = {'x', hex[b >> 4], hex[b & 15], '\0'};
-        SendScintilla(SCI_SETREPRESENTATION, key, shown);
+    utf8_ = utf8;
+    positions_.setActive(!utf8);
+}
+
+// Piece by piece from the start, each piece replaced where it lies: the edits follow one
+// another, so Scintilla's gap moves along with them and the text is never held twice.
+void DocumentEditor::holdDecoded() {
+    constexpr long kPiece = 1L << 20;
+    std::string held;
+    for (long at = 0; at < displayLength();) {
+        const long n = std::min(kPiece, displayLength() - at);
+        const auto* raw = reinterpret_cast<const char*>(static_cast<std::intptr_t>(
+            SendScintilla(SCI_GETRANGEPOINTER, asWParam(at), n)));
+        held.clear();
+        appendCp1252AsUtf8(held, std::string_view(raw, static_cast<std::size_t>(n)));
+        SendScintilla(SCI_SETTARGETRANGE, asWParam(at), at + n);
+        SendScintilla(SCI_REPLACETARGET, held.size(), held.data());
+        at += static_cast<long>(held.size());
     }
 }
 
@@ -157,6 +174,8 @@ void DocumentEditor::beginFreshText() {
     // A fresh document: no undo steps for the load itself, and nothing to undo back to.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
+    // Its bytes go in as they are; endFreshText decides how they are held.
+    setDisplayEncoding(true);
 }
 
 void DocumentEditor::reserveText(std::size_t size) {
@@ -166,8 +185,10 @@ void DocumentEditor::reserveText(std::size_t size) {
 }
 
 void DocumentEditor::endFreshText(SilentEdit& edit) {
-    const long n = documentLength();
-    setDisplayEncoding(n == 0 || wf::isValidUtf8(rawText(), static_cast<std::size_t>(n)));
+    const long n = displayLength();
+    const bool utf8 = n == 0 || wf::isValidUtf8(rawText(), static_cast<std::size_t>(n));
+    if (!utf8) holdDecoded();
+    setDisplayEncoding(utf8);
     fitToLineLengths();
     if (n > 0) {
         // Move Scintilla's gap to the caret at the start, where the first edit will go,
@@ -211,7 +232,8 @@ void DocumentEditor::loadFile(const QString& path) {
             SendScintilla(SCI_APPENDTEXT, n, chunk.data());
     } catch (...) {
         SendScintilla(SCI_CLEARALL);
-        SendScintilla(SCI_APPENDTEXT, before.size(), before.data());
+        const std::string held = wasUtf8 ? before : cp1252ToUtf8(before);
+        SendScintilla(SCI_APPENDTEXT, held.size(), held.data());
         setDisplayEncoding(wasUtf8);
         SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
         SendScintilla(SCI_EMPTYUNDOBUFFER);
@@ -224,26 +246,49 @@ void DocumentEditor::loadFile(const QString& path) {
 }
 
 void DocumentEditor::saveFile(const QString& path) {
-    const long n = documentLength();
-    writeDocumentFile(QFile::encodeName(path).toStdString(), n > 0 ? rawText() : "",
-                      static_cast<std::size_t>(n));
+    const std::string name = QFile::encodeName(path).toStdString();
+    if (utf8_) {
+        const long n = displayLength();
+        writeDocumentFile(name, n > 0 ? rawText() : "", static_cast<std::size_t>(n));
+    } else {
+        // Encoded piece by piece on the way to the file, so a large text is not held twice.
+        const long n = displayLength();
+        const char* held = n > 0 ? rawText() : "";
+        long at = 0;
+        std::string piece;
+        writeDocumentFile(name, [&]() -> std::string_view {
+            if (at >= n) return {};
+            // A piece ends where a character starts, never inside one.
+            long end = std::min(n, at + (1L << 20));
+            while (end < n && (static_cast<unsigned char>(held[end]) & 0xC0) == 0x80) ++end;
+            piece = utf8ToCp1252(std::string_view(held + at, static_cast<std::size_t>(end - at)));
+            at = end;
+            return piece;
+        });
+    }
     setModified(false);
 }
 
 void DocumentEditor::setBytes(const std::string& bytes) {
+    const bool utf8 = wf::isValidUtf8(bytes.data(), bytes.size());
+    const std::string decoded = utf8 ? std::string() : cp1252ToUtf8(bytes);
+    const std::string& held = utf8 ? bytes : decoded;
     SilentEdit edit(*this);
     SendScintilla(SCI_BEGINUNDOACTION);
-    SendScintilla(SCI_SETTARGETRANGE, 0UL, documentLength());
-    SendScintilla(SCI_REPLACETARGET, bytes.size(), bytes.data());
+    SendScintilla(SCI_SETTARGETRANGE, 0UL, displayLength());
+    SendScintilla(SCI_REPLACETARGET, held.size(), held.data());
     SendScintilla(SCI_ENDUNDOACTION);
-    setDisplayEncoding(wf::isValidUtf8(bytes.data(), bytes.size()));
+    // The text held before was held for the other encoding: undoing back to it would read
+    // it wrongly, so the history ends here.
+    if (utf8 != utf8_) SendScintilla(SCI_EMPTYUNDOBUFFER);
+    setDisplayEncoding(utf8);
     fitToLineLengths();
     SendScintilla(SCI_SETSEL, 0UL, 0L);
     edit.signalChange(true);
 }
 
 bool DocumentEditor::hasLongLine() const {
-    if (documentLength() <= kLongLine) return false;
+    if (displayLength() <= kLongLine) return false;
     // Scintilla's own line index: it knows CR, LF and CR LF.
     const long lines = SendScintilla(SCI_GETLINECOUNT);
     for (long line = 0; line < lines; ++line) {
@@ -300,13 +345,12 @@ bool DocumentEditor::insertTyped(const QString& text) {
     if (text.isEmpty() || !text.at(0).isPrint()) return false;
     int references = 0;
     const std::string bytes = encode(text, &references);
-    if (text.toLatin1() == QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))
-        return false;  // Scintilla types these itself
-    const long caret = selStart();
+    if (references == 0) return false;  // Scintilla types these itself
     if (overwriteMode() && selLength() == 0) {
         // Overtype replaces the character under the caret, never a line break.
+        const long caret = SendScintilla(SCI_GETCURRENTPOS);
         const int next = static_cast<int>(SendScintilla(SCI_GETCHARAT, asWParam(caret)));
-        if (caret < documentLength() && next != '\r' && next != '\n') setSelLength(1);
+        if (caret < displayLength() && next != '\r' && next != '\n') setSelLength(1);
     }
     replaceSelection(bytes);
     if (references > 0) emit charactersReferenced(references);
@@ -334,17 +378,20 @@ void DocumentEditor::inputMethodEvent(QInputMethodEvent* e) {
 QByteArray DocumentEditor::fromMimeData(const QMimeData* source, bool& rectangular) const {
     QByteArray text = QsciScintilla::fromMimeData(source, rectangular);
     if (isUtf8()) return text;
+    // The text comes as UTF-8, as the document is held; what Windows-1252 cannot hold goes
+    // in as references.
     int references = 0;
-    const std::string bytes = encode(source->text(), &references);
+    const std::string held =
+        referenceUnheld(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                        &references);
     // Only the signal is emitted here; the document itself is not touched.
     if (references > 0) emit const_cast<DocumentEditor*>(this)->charactersReferenced(references);
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return QByteArray(held.data(), static_cast<qsizetype>(held.size()));
 }
 
 QMimeData* DocumentEditor::toMimeData(const QByteArray& text, bool rectangular) const {
-    QMimeData* mime = QsciScintilla::toMimeData(text, rectangular);
-    if (!isUtf8()) mime->setText(decode(text.toStdString()));
-    return mime;
+    // The held text is UTF-8 in both kinds of document, so QScintilla's own text is right.
+    return QsciScintilla::toMimeData(text, rectangular);
 }
 
 void DocumentEditor::syncCaretToMode() {
@@ -379,7 +426,10 @@ void DocumentEditor::announceChange(bool isEdit) {
     if (isEdit) emit documentChanged();
 }
 
-void DocumentEditor::onModified(int, int type, const char*, int, int, int, int, int, int, int) {
+void DocumentEditor::onModified(int position, int type, const char* text, int length, int, int,
+                                int, int, int, int) {
+    if (type & SC_MOD_BEFOREDELETE) positions_.beforeEdit(position, length, 0, nullptr);
+    if (type & SC_MOD_BEFOREINSERT) positions_.beforeEdit(position, 0, length, text);
     if (quiet_ > 0 || !(type & kEditNotifications)) return;
     changePending_ = true;
     // Inside an event or one of QScintilla's edit calls the change is announced when that
@@ -505,11 +555,12 @@ void DocumentEditor::colourScreen() {
 // --- EditorOps -------------------------------------------------------------------------------
 
 long DocumentEditor::selStart() const {
-    return SendScintilla(SCI_GETCURRENTPOS);
+    return positions_.toOffset(SendScintilla(SCI_GETCURRENTPOS));
 }
 
 long DocumentEditor::selLength() const {
-    return SendScintilla(SCI_GETANCHOR) - SendScintilla(SCI_GETCURRENTPOS);
+    return positions_.toOffset(SendScintilla(SCI_GETANCHOR)) -
+           positions_.toOffset(SendScintilla(SCI_GETCURRENTPOS));
 }
 
 void DocumentEditor::setSelLength(long n) {
@@ -527,13 +578,17 @@ void DocumentEditor::replaceSelection(const std::string& bytes) {
     const long lo = SendScintilla(SCI_GETSELECTIONSTART);
     const long hi = SendScintilla(SCI_GETSELECTIONEND);
     if (bytes.empty() && lo == hi) return;
+    const long from = positions_.toOffset(lo);
+    const std::string decoded = utf8_ ? std::string() : cp1252ToUtf8(bytes);
+    const std::string& held = utf8_ ? bytes : decoded;
     SilentEdit edit(*this);
+    positions_.beforeEdit(lo, hi - lo, static_cast<long>(held.size()), held.data());
     // One undo step, though it may be a deletion and an insertion.
     SendScintilla(SCI_BEGINUNDOACTION);
     SendScintilla(SCI_SETTARGETRANGE, asWParam(lo), hi);
-    SendScintilla(SCI_REPLACETARGET, bytes.size(), bytes.data());
+    SendScintilla(SCI_REPLACETARGET, held.size(), held.data());
     SendScintilla(SCI_ENDUNDOACTION);
-    const long end = lo + static_cast<long>(bytes.size());
+    const long end = from + static_cast<long>(bytes.size());
     select(end, end);
     edit.signalChange(true);
 }
@@ -541,6 +596,8 @@ void DocumentEditor::replaceSelection(const std::string& bytes) {
 // SCI_SETSEL also scrolls the caret into view, which costs more than an edit; within a run
 // the selection is set without scrolling, and the run's end scrolls once.
 void DocumentEditor::select(long anchor, long caret) {
+    anchor = positions_.toPosition(anchor);
+    caret = positions_.toPosition(caret);
     if (editRun_ > 0)
         SendScintilla(SCI_SETSELECTION, asWParam(caret), anchor);
     else

@@ -2,6 +2,7 @@
 // saves them unchanged, and offers the selection operations of EditorOps.
 #pragma once
 
+#include "editor/document/DisplayCodec.h"
 #include "editor/document/EditorOps.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -31,6 +32,9 @@ public:
 
     // The document's bytes; setBytes replaces them all (one undoable edit) and shows them as
     // UTF-8 when they are valid UTF-8, else as Windows-1252; the caret goes to the start.
+    // When that changes the document's encoding, the undo history before it is dropped.
+    // Scintilla holds a Windows-1252 document decoded to UTF-8, so its positions and text()
+    // are those of the decoded text; offsets of EditorOps are always bytes.
     std::string bytes() const;
     void setBytes(const std::string& bytes);
     // Empties the document and clears the modified flag and undo history.
@@ -113,8 +117,13 @@ private:
     void beginFreshText();
     void reserveText(std::size_t size);
     void endFreshText(SilentEdit& edit);
-    // Shows the bytes as UTF-8 or as Windows-1252.
+    // Marks the held text as the document's own UTF-8 or as decoded Windows-1252.
     void setDisplayEncoding(bool utf8);
+    // Replaces the Windows-1252 bytes just loaded into Scintilla by their UTF-8 form.
+    void holdDecoded();
+    // The length of the text Scintilla holds (in a Windows-1252 document, longer than the
+    // document's bytes).
+    long displayLength() const;
     void applyEditorStyle();
     // Colours the lines on screen when the colouring of the document lags far behind them.
     void colourScreen();
@@ -130,7 +139,7 @@ private:
     void flushChange();
     template <typename Call>
     void tracked(Call&& call);
-    // The bytes in place; valid until the next edit.
+    // The held text in place; valid until the next edit.
     const char* rawText() const;
     // Sets the selection as the EditorOps operations do (see beginEditRun).
     void select(long anchor, long caret);
@@ -148,6 +157,9 @@ private:
     bool changePending_ = false; // the text changed; not yet announced
     bool flushQueued_ = false;
     long lineCount_ = 1;         // for linesChanged
+    // A Windows-1252 document is held as UTF-8 (see DisplayCodec.h); a UTF-8 one as it is.
+    bool utf8_ = true;
+    DisplayPositions positions_{*this};
 };
 
 }  // namespace wrenfold

@@ -68,11 +68,16 @@ std::string readDocumentFile(const std::string& path) {
 }
 
 void writeDocumentFile(const std::string& path, const char* data, std::size_t size) {
+    writeDocumentFile(path, wf::singlePiece(data, size));
+}
+
+void writeDocumentFile(const std::string& path,
+                       const std::function<std::string_view()>& nextPiece) {
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0 && S_ISDIR(old.st_mode))
         fail("Cannot create file", path, EISDIR);
     int error = 0;
-    if (wf::writeFileAtomically(path, data, size, &error)) return;
+    if (wf::writeFileAtomically(path, nextPiece, &error)) return;
     // A link is written where it points; say where that is, since the reason is about it.
     char target[PATH_MAX];
     const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);

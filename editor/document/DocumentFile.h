@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace wrenfold {
 
@@ -38,5 +40,8 @@ std::string readDocumentFile(const std::string& path);
 // wf::Error ("Cannot create file "P". reason", naming the link's target for a link); on
 // failure the old file is untouched.
 void writeDocumentFile(const std::string& path, const char* data, std::size_t size);
+// The same with the bytes made piece by piece: nextPiece gives each in turn, then an empty one.
+void writeDocumentFile(const std::string& path,
+                       const std::function<std::string_view()>& nextPiece);
 
 }  // namespace wrenfold

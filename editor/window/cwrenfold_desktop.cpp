@@ -219,7 +219,10 @@ void TForm1::updateStatusBar() {
     DocumentEditor* memo = ActiveMemo();
     // The text is read where it lies, on both sides of the editor's gap: asking for it in one
     // piece would move the gap, a copy of the text's far side on every keystroke.
-    const auto size = static_cast<unsigned long>(memo->documentLength());
+    // The text as the editor holds it (a Windows-1252 document decoded): its line breaks are
+    // the document's, and a byte order mark shows only in a UTF-8 one.
+    const auto size =
+        static_cast<unsigned long>(memo->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
     const auto piece = [memo](unsigned long from, unsigned long length) -> const char* {
         if (length == 0) return "";
         return reinterpret_cast<const char*>(static_cast<std::intptr_t>(memo->SendScintilla(

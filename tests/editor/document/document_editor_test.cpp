@@ -58,18 +58,6 @@ TEST(DocumentDisplay, ValidUtf8IsShownAsUtf8AndAnythingElseAs1252) {
     }
 }
 
-TEST(DocumentDisplay, Bytes80To9FOfA1252DocumentAreShownByValue) {
-    DocumentEditor editor;
-    editor.setBytes("\x80\x93");
-    char shown[8] = {};
-    editor.SendScintilla(QsciScintillaBase::SCI_GETREPRESENTATION, "\x93", shown);
-    EXPECT_STREQ(shown, "x93");
-    // Above 9F the code page agrees with Latin-1, which Scintilla draws as characters.
-    char plain[8] = {};
-    editor.SendScintilla(QsciScintillaBase::SCI_GETREPRESENTATION, "\xe9", plain);
-    EXPECT_STREQ(plain, "");
-}
-
 struct EncodeCase {
     const char* name;
     QString text;

@@ -1,0 +1,280 @@
+// Windows-1252 documents held as UTF-8 inside Scintilla (see DisplayCodec.h).
+#include "editor/document/DisplayCodec.h"
+
+#include <Qsci/qsciscintillabase.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/Encoding.h"
+
+namespace wrenfold {
+
+namespace {
+
+struct Utf8Form {
+    std::array<char, 3> bytes{};
+    std::size_t size = 0;
+};
+
+void appendUtf8(std::string& out, char32_t ch) {
+    if (ch < 0x80) {
+        out += static_cast<char>(ch);
+    } else if (ch < 0x800) {
+        out += static_cast<char>(0xC0 | (ch >> 6));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else if (ch < 0x10000) {
+        out += static_cast<char>(0xE0 | (ch >> 12));
+        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (ch >> 18));
+        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+}
+
+// The UTF-8 form of every byte, worked out once.
+const std::array<Utf8Form, 256>& utf8Forms() {
+    static const std::array<Utf8Form, 256> forms = [] {
+        std::array<Utf8Form, 256> f{};
+        for (int b = 0; b < 256; ++b) {
+            std::string s;
+            appendUtf8(s, wf::cp1252ToUnicode(static_cast<unsigned char>(b)));
+            std::copy(s.begin(), s.end(), f[static_cast<std::size_t>(b)].bytes.begin());
+            f[static_cast<std::size_t>(b)].size = s.size();
+        }
+        return f;
+    }();
+    return forms;
+}
+
+// The character that starts at text[i] and its length in bytes; nullopt (length 1) for a
+// byte that does not start a well-formed sequence.
+std::optional<char32_t> decodeAt(std::string_view text, std::size_t i, std::size_t& length) {
+    length = 1;
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) return b;
+    std::size_t n = 0;
+    char32_t ch = 0;
+    char32_t least = 0;
+    if ((b & 0xE0) == 0xC0) {
+        n = 2, ch = b & 0x1F, least = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        n = 3, ch = b & 0x0F, least = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        n = 4, ch = b & 0x07, least = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (i + n > text.size()) return std::nullopt;
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto c = static_cast<unsigned char>(text[i + k]);
+        if ((c & 0xC0) != 0x80) return std::nullopt;
+        ch = (ch << 6) | (c & 0x3F);
+    }
+    if (ch < least || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return std::nullopt;
+    length = n;
+    return ch;
+}
+
+}  // namespace
+
+void appendCp1252AsUtf8(std::string& out, std::string_view bytes) {
+    const auto& forms = utf8Forms();
+    for (const char c : bytes) {
+        const Utf8Form& f = forms[static_cast<unsigned char>(c)];
+        if (f.size == 1)
+            out += f.bytes[0];
+        else
+            out.append(f.bytes.data(), f.size);
+    }
+}
+
+std::string cp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    appendCp1252AsUtf8(out, bytes);
+    return out;
+}
+
+std::string utf8ToCp1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char c = utf8[i];
+        if (static_cast<unsigned char>(c) < 0x80) {
+            out += c;
+            ++i;
+            continue;
+        }
+        std::size_t length = 1;
+        const std::optional<char32_t> ch = decodeAt(utf8, i, length);
+        if (!ch) {
+            out += c;
+        } else if (const std::optional<unsigned char> byte = wf::unicodeToCp1252(*ch)) {
+            out += static_cast<char>(*byte);
+        } else {
+            out += '?';
+        }
+        i += length;
+    }
+    return out;
+}
+
+std::string referenceUnheld(std::string_view utf8, int* references) {
+    std::string out;
+    std::size_t copied = 0;  // utf8[copied, i) still to be copied into out
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t length = 1;
+        const std::optional<char32_t> ch = decodeAt(utf8, i, length);
+        if (ch && !wf::unicodeToCp1252(*ch)) {
+            out.append(utf8.substr(copied, i - copied));
+            out += "&#" + std::to_string(static_cast<std::uint32_t>(*ch)) + ";";
+            copied = i + length;
+            if (references) ++*references;
+        }
+        i += length;
+    }
+    if (copied == 0) return std::string(utf8);
+    out.append(utf8.substr(copied));
+    return out;
+}
+
+// --- offsets and positions -------------------------------------------------------------------
+
+namespace {
+constexpr long kUtf32 = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32;
+struct Point {
+    long position, offset;
+};
+}  // namespace
+
+void DisplayPositions::remember(long position, long offset) const {
+    known_ = true;
+    knownPosition_ = position;
+    knownOffset_ = offset;
+}
+
+long DisplayPositions::send(unsigned int message, unsigned long w, long l) const {
+    return editor_.SendScintilla(message, w, l);
+}
+
+void DisplayPositions::setActive(bool active) {
+    forget();
+    stale_ = unsettled_ = false;
+    if (active == active_) return;
+    active_ = active;
+    send(active ? QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX
+                : QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
+         static_cast<unsigned long>(kUtf32));
+}
+
+char DisplayPositions::charAt(long position) const {
+    // Scintilla answers 0 outside the text.
+    return static_cast<char>(send(QsciScintillaBase::SCI_GETCHARAT,
+                                  static_cast<unsigned long>(std::max(position, -1L))));
+}
+
+void DisplayPositions::beforeEdit(long position, long deleted, long inserted, const char* text) {
+    forget();
+    if (!active_) return;
+    settle();
+    if (stale_) return;
+    const char before = charAt(position - 1);
+    const char after = charAt(position + deleted);
+    const auto pair = [](char cr, char lf) { return cr == '\r' && lf == '\n'; };
+    // A pair broken at either end of the deleted text, or by an insertion between its halves.
+    if (deleted > 0 &&
+        (pair(before, charAt(position)) || pair(charAt(position + deleted - 1), after)))
+        stale_ = true;
+    else if (deleted == 0 && inserted > 0 && pair(before, after))
+        stale_ = true;
+    // A pair made where the two sides of the edit meet.
+    else if (inserted == 0)
+        stale_ = pair(before, after);
+    else if (text)
+        stale_ = pair(before, text[0]) || pair(text[inserted - 1], after);
+    else if (before == '\r' || after == '\n') {
+        unsettled_ = true;
+        unsettledFrom_ = position;
+        unsettledTo_ = position + inserted;
+    }
+}
+
+void DisplayPositions::settle() const {
+    if (!unsettled_) return;
+    unsettled_ = false;
+    stale_ = stale_ || (charAt(unsettledFrom_ - 1) == '\r' && charAt(unsettledFrom_) == '\n') ||
+             (charAt(unsettledTo_ - 1) == '\r' && charAt(unsettledTo_) == '\n');
+}
+
+void DisplayPositions::ensureIndex() const {
+    settle();
+    if (!stale_) return;
+    stale_ = false;
+    send(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX, static_cast<unsigned long>(kUtf32));
+    send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, static_cast<unsigned long>(kUtf32));
+}
+
+DisplayPositions::Line DisplayPositions::lineAt(long line) const {
+    const auto w = static_cast<unsigned long>(line);
+    return {send(QsciScintillaBase::SCI_POSITIONFROMLINE, w),
+            send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, w, kUtf32),
+            send(QsciScintillaBase::SCI_POSITIONFROMLINE, w + 1),
+            send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, w + 1, kUtf32)};
+}
+
+long DisplayPositions::length() const {
+    if (!active_) return send(QsciScintillaBase::SCI_GETLENGTH);
+    ensureIndex();
+    const long lines = send(QsciScintillaBase::SCI_GETLINECOUNT);
+    return send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(lines),
+                kUtf32);
+}
+
+long DisplayPositions::toPosition(long offset) const {
+    if (!active_) return offset;
+    ensureIndex();
+    offset = std::clamp(offset, 0L, length());
+    const Line l = lineAt(send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION,
+                               static_cast<unsigned long>(offset), kUtf32));
+    if (l.next - l.start == l.nextIndex - l.startIndex) return l.start + (offset - l.startIndex);
+    // Walk from the nearest known point.
+    Point base{l.start, l.startIndex};
+    if (l.nextIndex - offset < offset - base.offset) base = {l.next, l.nextIndex};
+    if (known_ && knownOffset_ >= l.startIndex && knownOffset_ <= l.nextIndex &&
+        std::labs(offset - knownOffset_) < std::labs(offset - base.offset))
+        base = {knownPosition_, knownOffset_};
+    const long position = send(QsciScintillaBase::SCI_POSITIONRELATIVE,
+                               static_cast<unsigned long>(base.position), offset - base.offset);
+    remember(position, offset);
+    return position;
+}
+
+long DisplayPositions::toOffset(long position) const {
+    if (!active_) return position;
+    ensureIndex();
+    position = std::clamp(position, 0L, send(QsciScintillaBase::SCI_GETLENGTH));
+    const Line l =
+        lineAt(send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
+    if (l.next - l.start == l.nextIndex - l.startIndex) return l.startIndex + (position - l.start);
+    Point base{l.start, l.startIndex};
+    if (l.next - position < position - base.position) base = {l.next, l.nextIndex};
+    if (known_ && knownPosition_ >= l.start && knownPosition_ <= l.next &&
+        std::labs(position - knownPosition_) < std::labs(position - base.position))
+        base = {knownPosition_, knownOffset_};
+    const auto count = [this](long from, long to) {
+        return send(QsciScintillaBase::SCI_COUNTCHARACTERS, static_cast<unsigned long>(from), to);
+    };
+    const long offset = position >= base.position ? base.offset + count(base.position, position)
+                                                  : base.offset - count(position, base.position);
+    remember(position, offset);
+    return offset;
+}
+
+}  // namespace wrenfold
