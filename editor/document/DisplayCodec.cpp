@@ -149,16 +149,7 @@ std::string referenceUnheld(std::string_view utf8, int* references) {
 
 namespace {
 constexpr long kUtf32 = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF32;
-struct Point {
-    long position, offset;
-};
 }  // namespace
-
-void DisplayPositions::remember(long position, long offset) const {
-    known_ = true;
-    knownPosition_ = position;
-    knownOffset_ = offset;
-}
 
 long DisplayPositions::send(unsigned int message, unsigned long w, long l) const {
     return editor_.SendScintilla(message, w, l);
@@ -229,6 +220,19 @@ DisplayPositions::Line DisplayPositions::lineAt(long line) const {
             send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, w + 1, kUtf32)};
 }
 
+DisplayPositions::Point DisplayPositions::nearest(const Line& l, long target,
+                                                  long Point::*along) const {
+    Point best{l.start, l.startIndex};
+    const auto closer = [&](const Point& p) {
+        return std::labs(target - p.*along) < std::labs(target - best.*along);
+    };
+    if (const Point end{l.next, l.nextIndex}; closer(end)) best = end;
+    if (known_ && knownPoint_.position >= l.start && knownPoint_.position <= l.next &&
+        closer(knownPoint_))
+        best = knownPoint_;
+    return best;
+}
+
 long DisplayPositions::length() const {
     if (!active_) return send(QsciScintillaBase::SCI_GETLENGTH);
     ensureIndex();
@@ -244,15 +248,11 @@ long DisplayPositions::toPosition(long offset) const {
     const Line l = lineAt(send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION,
                                static_cast<unsigned long>(offset), kUtf32));
     if (l.next - l.start == l.nextIndex - l.startIndex) return l.start + (offset - l.startIndex);
-    // Walk from the nearest known point.
-    Point base{l.start, l.startIndex};
-    if (l.nextIndex - offset < offset - base.offset) base = {l.next, l.nextIndex};
-    if (known_ && knownOffset_ >= l.startIndex && knownOffset_ <= l.nextIndex &&
-        std::labs(offset - knownOffset_) < std::labs(offset - base.offset))
-        base = {knownPosition_, knownOffset_};
+    const Point base = nearest(l, offset, &Point::offset);
     const long position = send(QsciScintillaBase::SCI_POSITIONRELATIVE,
                                static_cast<unsigned long>(base.position), offset - base.offset);
-    remember(position, offset);
+    known_ = true;
+    knownPoint_ = {position, offset};
     return position;
 }
 
@@ -263,17 +263,14 @@ long DisplayPositions::toOffset(long position) const {
     const Line l =
         lineAt(send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
     if (l.next - l.start == l.nextIndex - l.startIndex) return l.startIndex + (position - l.start);
-    Point base{l.start, l.startIndex};
-    if (l.next - position < position - base.position) base = {l.next, l.nextIndex};
-    if (known_ && knownPosition_ >= l.start && knownPosition_ <= l.next &&
-        std::labs(position - knownPosition_) < std::labs(position - base.position))
-        base = {knownPosition_, knownOffset_};
+    const Point base = nearest(l, position, &Point::position);
     const auto count = [this](long from, long to) {
         return send(QsciScintillaBase::SCI_COUNTCHARACTERS, static_cast<unsigned long>(from), to);
     };
     const long offset = position >= base.position ? base.offset + count(base.position, position)
                                                   : base.offset - count(position, base.position);
-    remember(position, offset);
+    known_ = true;
+    knownPoint_ = {position, offset};
     return offset;
 }
 

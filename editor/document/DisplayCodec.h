@@ -62,13 +62,18 @@ class DisplayPositions {
     struct Line {
         long start, startIndex, next, nextIndex;
     };
+    struct Point {
+        long position, offset;
+    };
+    // Of the line's ends and the point found last (when in the line), the one nearest to
+    // target, measured along positions or offsets.
+    Point nearest(const Line& l, long target, long Point::*along) const;
     Line lineAt(long line) const;
     long send(unsigned int message, unsigned long w = 0, long l = 0) const;
     char charAt(long position) const;
     // Decides an insertion whose text was not known, now that it has been made.
     void settle() const;
     void ensureIndex() const;
-    void remember(long position, long offset) const;
 
     const QsciScintillaBase& editor_;
     bool active_ = false;
@@ -77,8 +82,7 @@ class DisplayPositions {
     mutable long unsettledFrom_ = 0;
     mutable long unsettledTo_ = 0;
     mutable bool known_ = false;
-    mutable long knownPosition_ = 0;
-    mutable long knownOffset_ = 0;
+    mutable Point knownPoint_{0, 0};
 };
 
 }  // namespace wrenfold

@@ -4,11 +4,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTest>
 #include <fstream>
 
 namespace wrenfold::test {
+
+QString pdfText(const QString& pdf) {
+    QProcess run;
+    run.start("pdftotext", {"-layout", pdf, "-"});
+    if (!run.waitForFinished(30000) || run.exitCode() != 0) return "<pdftotext failed>";
+    return QString::fromUtf8(run.readAllStandardOutput());
+}
 
 void EditorWindow::SetUp() {
     ASSERT_TRUE(dir.isValid());

@@ -15,6 +15,9 @@
 
 namespace wrenfold::test {
 
+// The text of a PDF file, as pdftotext lays it out.
+QString pdfText(const QString& pdf);
+
 class EditorWindow : public ::testing::Test {
 protected:
     void SetUp() override;

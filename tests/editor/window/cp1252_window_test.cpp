@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QTest>
 
 #include "tests/support/window_fixture.h"
@@ -31,13 +30,6 @@ void typeKeys(QWidget* editor, const QString& text) {
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(editor, &release);
     }
-}
-
-QString pdfText(const QString& pdf) {
-    QProcess run;
-    run.start("pdftotext", {"-layout", pdf, "-"});
-    if (!run.waitForFinished(30000) || run.exitCode() != 0) return "<pdftotext failed>";
-    return QString::fromUtf8(run.readAllStandardOutput());
 }
 
 }  // namespace

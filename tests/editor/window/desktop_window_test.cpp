@@ -38,13 +38,6 @@ std::string text(const QString& s) {
     return s.toStdString();
 }
 
-QString pdfText(const QString& pdf) {
-    QProcess run;
-    run.start("pdftotext", {"-layout", pdf, "-"});
-    if (!run.waitForFinished(30000) || run.exitCode() != 0) return "<pdftotext failed>";
-    return QString::fromUtf8(run.readAllStandardOutput());
-}
-
 }  // namespace
 
 // ---- the plain rules -------------------------------------------------------------------

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -19,14 +18,6 @@ using namespace wrenfold::test;
 using wf::PromptEvent;
 
 namespace {
-
-// The text of a PDF file, page by page as pdftotext lays it out.
-QString pdfText(const QString& pdf) {
-    QProcess run;
-    run.start("pdftotext", {"-layout", pdf, "-"});
-    if (!run.waitForFinished(30000) || run.exitCode() != 0) return "<pdftotext failed>";
-    return QString::fromUtf8(run.readAllStandardOutput());
-}
 
 QStringList nonEmptyLines(const QString& text) {
     QStringList out;
