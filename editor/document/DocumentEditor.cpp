@@ -14,6 +14,8 @@
 #include <QMimeData>
 #include <Qsci/qscilexer.h>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -154,6 +156,7 @@ void DocumentEditor::setDisplayEncoding(bool utf8) {
 }
 
 void DocumentEditor::beginFreshText() {
+    ++lineBreakEdits_;
     // A fresh document: no undo steps for the load itself, and nothing to undo back to.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
@@ -213,6 +216,7 @@ void DocumentEditor::loadFile(const QString& path) {
         SendScintilla(SCI_CLEARALL);
         SendScintilla(SCI_APPENDTEXT, before.size(), before.data());
         setDisplayEncoding(wasUtf8);
+        fitToLineLengths();
         SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
         SendScintilla(SCI_EMPTYUNDOBUFFER);
         setSelStart(caret);
@@ -232,6 +236,7 @@ void DocumentEditor::saveFile(const QString& path) {
 
 void DocumentEditor::setBytes(const std::string& bytes) {
     SilentEdit edit(*this);
+    ++lineBreakEdits_;
     SendScintilla(SCI_BEGINUNDOACTION);
     SendScintilla(SCI_SETTARGETRANGE, 0UL, documentLength());
     SendScintilla(SCI_REPLACETARGET, bytes.size(), bytes.data());
@@ -261,11 +266,43 @@ bool DocumentEditor::hasLongLine() const {
 // document needs, while keeping more lines would hold a copy of the line's widths each.
 void DocumentEditor::fitToLineLengths() {
     const bool longLines = hasLongLine();
-    if (longLines == longLines_) return;
+    if (longLines == longLines_) {
+        // A fresh text in a document that keeps its long lines: cut it into runs anew.
+        if (longLines_) segmentLongLines(0, documentLength());
+        return;
+    }
     longLines_ = longLines;
     SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_CARET));
     if (longLines_) setWrapMode(WrapNone);
     setHighlighter(highlighter_);
+}
+
+// See LineSegments.h. The cache holds the widths of two runs per run of the document, so
+// that a change finds all but its own run measured; a short-lined document keeps
+// Scintilla's own small cache.
+void DocumentEditor::segmentLongLines(long from, long to) {
+    constexpr long kDefaultCacheEntries = 1024;
+    constexpr long kMostCacheEntries = 1L << 22;
+    const long length = documentLength();
+    // A power of two, so that edits seldom make it grow.
+    const long entries =
+        longLines_ ? std::clamp(static_cast<long>(std::bit_ceil(static_cast<unsigned long>(
+                                    2 * length / static_cast<long>(kSegmentBytes)))),
+                                kDefaultCacheEntries, kMostCacheEntries)
+                   : kDefaultCacheEntries;
+    // Setting the size empties the cache: only when the document has outgrown it.
+    const long current = SendScintilla(SCI_GETPOSITIONCACHE);
+    if (entries > current || (!longLines_ && entries != current))
+        SendScintilla(SCI_SETPOSITIONCACHE, asWParam(entries));
+    unsegmented_.clear();
+    to = std::min(to, length);
+    if (!longLines_ || lexer() || from >= to) return;
+    const char first =
+        from > 0 ? static_cast<char>(SendScintilla(SCI_GETSTYLEAT, asWParam(from - 1)) ^ 1) : 0;
+    const std::string styles = segmentStyles(
+        std::string_view(rawText() + from, static_cast<std::size_t>(to - from)), first);
+    SendScintilla(SCI_STARTSTYLING, asWParam(from), 0L);
+    SendScintilla(SCI_SETSTYLINGEX, asWParam(to - from), styles.data());
 }
 
 void DocumentEditor::clearDocument() {
@@ -348,8 +385,11 @@ QMimeData* DocumentEditor::toMimeData(const QByteArray& text, bool rectangular) 
 }
 
 void DocumentEditor::syncCaretToMode() {
-    SendScintilla(SCI_SETCARETSTYLE,
-                  static_cast<unsigned long>(overwriteMode() ? CARETSTYLE_BLOCK : CARETSTYLE_LINE));
+    const long style = overwriteMode() ? CARETSTYLE_BLOCK : CARETSTYLE_LINE;
+    // Setting the caret style makes Scintilla measure every line anew, a long one for seconds:
+    // only when it changes.
+    if (SendScintilla(SCI_GETCARETSTYLE) != style)
+        SendScintilla(SCI_SETCARETSTYLE, static_cast<unsigned long>(style));
 }
 
 // --- modified flag and change event --------------------------------------------------------
@@ -366,6 +406,13 @@ void DocumentEditor::setModified(bool m) {
 }
 
 void DocumentEditor::announceChange(bool isEdit) {
+    if (!uncheckedInsertions_.empty()) {
+        if (rangeHasLineBreak(uncheckedInsertions_.from(), uncheckedInsertions_.to()))
+            ++lineBreakEdits_;
+        uncheckedInsertions_.clear();
+    }
+    if (longLines_ && !unsegmented_.empty())
+        segmentLongLines(unsegmented_.from(), unsegmented_.to());
     if (isEdit && editRun_ > 0) {
         runChanged_ = true;  // told once, when the run ends
         return;
@@ -379,8 +426,46 @@ void DocumentEditor::announceChange(bool isEdit) {
     if (isEdit) emit documentChanged();
 }
 
-void DocumentEditor::onModified(int, int type, const char*, int, int, int, int, int, int, int) {
+// An edit changes the kinds of line break only when it puts in or takes out a CR or an LF,
+// or when it goes in between a CR and an LF, or joins one to the other.
+bool DocumentEditor::touchesLineBreaks(int type, long pos, const char* text, long length) const {
+    const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+    const auto charAt = [this](long at) {
+        return at < 0 || at >= documentLength()
+                   ? '\0'
+                   : static_cast<char>(SendScintilla(SCI_GETCHARAT, asWParam(at)));
+    };
+    if (type & SC_MOD_BEFOREINSERT)
+        return charAt(pos - 1) == '\r' || (text && std::any_of(text, text + length, isBreak));
+    if (charAt(pos - 1) == '\r' && charAt(pos + length) == '\n') return true;
+    return rangeHasLineBreak(pos, pos + length);
+}
+
+bool DocumentEditor::rangeHasLineBreak(long from, long to) const {
+    to = std::min(to, documentLength());
+    if (from >= to) return false;
+    const auto* range = reinterpret_cast<const char*>(static_cast<std::intptr_t>(
+        SendScintilla(SCI_GETRANGEPOINTER, asWParam(from), to - from)));
+    return range && std::any_of(range, range + (to - from),
+                                [](char c) { return c == '\r' || c == '\n'; });
+}
+
+void DocumentEditor::noteEdit(int type, long pos, const char* text, long length) {
+    if (touchesLineBreaks(type, pos, text, length)) ++lineBreakEdits_;
+    // Scintilla tells of an insertion before it is made, without its text: the text is
+    // looked at when the change is announced.
+    if ((type & SC_MOD_BEFOREINSERT) && !text) uncheckedInsertions_.inserted(pos, length);
+    if ((type & SC_MOD_BEFOREDELETE)) uncheckedInsertions_.deleted(pos, length);
+    if (longLines_) {
+        if (type & SC_MOD_BEFOREINSERT) unsegmented_.inserted(pos, length);
+        if (type & SC_MOD_BEFOREDELETE) unsegmented_.deleted(pos, length);
+    }
+}
+
+void DocumentEditor::onModified(int pos, int type, const char* text, int length, int, int, int, int,
+                                int, int) {
     if (quiet_ > 0 || !(type & kEditNotifications)) return;
+    noteEdit(type, pos, text, length);
     changePending_ = true;
     // Inside an event or one of QScintilla's edit calls the change is announced when that
     // ends; an edit made some other way (a direct Scintilla message) is announced as soon
@@ -468,6 +553,7 @@ void DocumentEditor::setHighlighter(Highlighter h) {
         SendScintilla(SCI_STYLECLEARALL);
         SendScintilla(SCI_CLEARDOCUMENTSTYLE);
     }
+    segmentLongLines(0, documentLength());
     // A lexer brings its own word characters; ours hold for every highlighter.
     SendScintilla(SCI_SETWORDCHARS, 0UL, separatedWordCharacters().c_str());
     viewport()->update();
@@ -527,6 +613,9 @@ void DocumentEditor::replaceSelection(const std::string& bytes) {
     const long lo = SendScintilla(SCI_GETSELECTIONSTART);
     const long hi = SendScintilla(SCI_GETSELECTIONEND);
     if (bytes.empty() && lo == hi) return;
+    if (hi > lo) noteEdit(SC_MOD_BEFOREDELETE, lo, nullptr, hi - lo);
+    if (!bytes.empty())
+        noteEdit(SC_MOD_BEFOREINSERT, lo, bytes.data(), static_cast<long>(bytes.size()));
     SilentEdit edit(*this);
     // One undo step, though it may be a deletion and an insertion.
     SendScintilla(SCI_BEGINUNDOACTION);
