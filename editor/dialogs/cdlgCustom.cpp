@@ -35,7 +35,8 @@ TdlgCustom::TdlgCustom(std::function<CustomButtonTexts(int)> current, QWidget* p
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       current_(std::move(current)) {
     setObjectName("TdlgCustom");
-    setWindowTitle("Dialog");
+    // Titled by the toolbar command that opens it; a bare "Dialog" told the user nothing.
+    setWindowTitle("Setup");
     setFixedSize(236, 214);
 
     // Made first so that they lead the tab order: the dialog opens with the focus on OK.

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <Qsci/qscilexer.h>
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -171,6 +172,7 @@ void DocumentEditor::holdDecoded() {
 }
 
 void DocumentEditor::beginFreshText() {
+    ++lineBreakEdits_;
     // A fresh document: no undo steps for the load itself, and nothing to undo back to.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     SendScintilla(SCI_CLEARALL);
@@ -235,6 +237,7 @@ void DocumentEditor::loadFile(const QString& path) {
         const std::string held = wasUtf8 ? before : cp1252ToUtf8(before);
         SendScintilla(SCI_APPENDTEXT, held.size(), held.data());
         setDisplayEncoding(wasUtf8);
+        fitToLineLengths();
         SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
         SendScintilla(SCI_EMPTYUNDOBUFFER);
         setSelStart(caret);
@@ -274,6 +277,7 @@ void DocumentEditor::setBytes(const std::string& bytes) {
     const std::string decoded = utf8 ? std::string() : cp1252ToUtf8(bytes);
     const std::string& held = utf8 ? bytes : decoded;
     SilentEdit edit(*this);
+    ++lineBreakEdits_;
     SendScintilla(SCI_BEGINUNDOACTION);
     SendScintilla(SCI_SETTARGETRANGE, 0UL, displayLength());
     SendScintilla(SCI_REPLACETARGET, held.size(), held.data());
@@ -306,11 +310,43 @@ bool DocumentEditor::hasLongLine() const {
 // document needs, while keeping more lines would hold a copy of the line's widths each.
 void DocumentEditor::fitToLineLengths() {
     const bool longLines = hasLongLine();
-    if (longLines == longLines_) return;
+    if (longLines == longLines_) {
+        // A fresh text in a document that keeps its long lines: cut it into runs anew.
+        if (longLines_) segmentLongLines(0, displayLength());
+        return;
+    }
     longLines_ = longLines;
     SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_CARET));
     if (longLines_) setWrapMode(WrapNone);
     setHighlighter(highlighter_);
+}
+
+// See LineSegments.h. The cache holds the widths of two runs per run of the document, so
+// that a change finds all but its own run measured; a short-lined document keeps
+// Scintilla's own small cache.
+void DocumentEditor::segmentLongLines(long from, long to) {
+    constexpr long kDefaultCacheEntries = 1024;
+    constexpr long kMostCacheEntries = 1L << 22;
+    const long length = displayLength();
+    // A power of two, so that edits seldom make it grow.
+    const long entries =
+        longLines_ ? std::clamp(static_cast<long>(std::bit_ceil(static_cast<unsigned long>(
+                                    2 * length / static_cast<long>(kSegmentBytes)))),
+                                kDefaultCacheEntries, kMostCacheEntries)
+                   : kDefaultCacheEntries;
+    // Setting the size empties the cache: only when the document has outgrown it.
+    const long current = SendScintilla(SCI_GETPOSITIONCACHE);
+    if (entries > current || (!longLines_ && entries != current))
+        SendScintilla(SCI_SETPOSITIONCACHE, asWParam(entries));
+    unsegmented_.clear();
+    to = std::min(to, length);
+    if (!longLines_ || lexer() || from >= to) return;
+    const char first =
+        from > 0 ? static_cast<char>(SendScintilla(SCI_GETSTYLEAT, asWParam(from - 1)) ^ 1) : 0;
+    const std::string styles = segmentStyles(
+        std::string_view(rawText() + from, static_cast<std::size_t>(to - from)), first);
+    SendScintilla(SCI_STARTSTYLING, asWParam(from), 0L);
+    SendScintilla(SCI_SETSTYLINGEX, asWParam(to - from), styles.data());
 }
 
 void DocumentEditor::clearDocument() {
@@ -395,8 +431,11 @@ QMimeData* DocumentEditor::toMimeData(const QByteArray& text, bool rectangular) 
 }
 
 void DocumentEditor::syncCaretToMode() {
-    SendScintilla(SCI_SETCARETSTYLE,
-                  static_cast<unsigned long>(overwriteMode() ? CARETSTYLE_BLOCK : CARETSTYLE_LINE));
+    const long style = overwriteMode() ? CARETSTYLE_BLOCK : CARETSTYLE_LINE;
+    // Setting the caret style makes Scintilla measure every line anew, a long one for seconds:
+    // only when it changes.
+    if (SendScintilla(SCI_GETCARETSTYLE) != style)
+        SendScintilla(SCI_SETCARETSTYLE, static_cast<unsigned long>(style));
 }
 
 // --- modified flag and change event --------------------------------------------------------
@@ -413,6 +452,13 @@ void DocumentEditor::setModified(bool m) {
 }
 
 void DocumentEditor::announceChange(bool isEdit) {
+    if (!uncheckedInsertions_.empty()) {
+        if (rangeHasLineBreak(uncheckedInsertions_.from(), uncheckedInsertions_.to()))
+            ++lineBreakEdits_;
+        uncheckedInsertions_.clear();
+    }
+    if (longLines_ && !unsegmented_.empty())
+        segmentLongLines(unsegmented_.from(), unsegmented_.to());
     if (isEdit && editRun_ > 0) {
         runChanged_ = true;  // told once, when the run ends
         return;
@@ -426,11 +472,48 @@ void DocumentEditor::announceChange(bool isEdit) {
     if (isEdit) emit documentChanged();
 }
 
-void DocumentEditor::onModified(int position, int type, const char* text, int length, int, int,
-                                int, int, int, int) {
-    if (type & SC_MOD_BEFOREDELETE) positions_.beforeEdit(position, length, 0, nullptr);
-    if (type & SC_MOD_BEFOREINSERT) positions_.beforeEdit(position, 0, length, text);
+// An edit changes the kinds of line break only when it puts in or takes out a CR or an LF,
+// or when it goes in between a CR and an LF, or joins one to the other.
+bool DocumentEditor::touchesLineBreaks(int type, long pos, const char* text, long length) const {
+    const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+    const auto charAt = [this](long at) {
+        return at < 0 || at >= displayLength()
+                   ? '\0'
+                   : static_cast<char>(SendScintilla(SCI_GETCHARAT, asWParam(at)));
+    };
+    if (type & SC_MOD_BEFOREINSERT)
+        return charAt(pos - 1) == '\r' || (text && std::any_of(text, text + length, isBreak));
+    if (charAt(pos - 1) == '\r' && charAt(pos + length) == '\n') return true;
+    return rangeHasLineBreak(pos, pos + length);
+}
+
+bool DocumentEditor::rangeHasLineBreak(long from, long to) const {
+    to = std::min(to, displayLength());
+    if (from >= to) return false;
+    const auto* range = reinterpret_cast<const char*>(static_cast<std::intptr_t>(
+        SendScintilla(SCI_GETRANGEPOINTER, asWParam(from), to - from)));
+    return range && std::any_of(range, range + (to - from),
+                                [](char c) { return c == '\r' || c == '\n'; });
+}
+
+void DocumentEditor::noteEdit(int type, long pos, const char* text, long length) {
+    if (touchesLineBreaks(type, pos, text, length)) ++lineBreakEdits_;
+    // Scintilla tells of an insertion before it is made, without its text: the text is
+    // looked at when the change is announced.
+    if ((type & SC_MOD_BEFOREINSERT) && !text) uncheckedInsertions_.inserted(pos, length);
+    if ((type & SC_MOD_BEFOREDELETE)) uncheckedInsertions_.deleted(pos, length);
+    if (longLines_) {
+        if (type & SC_MOD_BEFOREINSERT) unsegmented_.inserted(pos, length);
+        if (type & SC_MOD_BEFOREDELETE) unsegmented_.deleted(pos, length);
+    }
+}
+
+void DocumentEditor::onModified(int pos, int type, const char* text, int length, int, int, int, int,
+                                int, int) {
+    if (type & SC_MOD_BEFOREDELETE) positions_.beforeEdit(pos, length, 0, nullptr);
+    if (type & SC_MOD_BEFOREINSERT) positions_.beforeEdit(pos, 0, length, text);
     if (quiet_ > 0 || !(type & kEditNotifications)) return;
+    noteEdit(type, pos, text, length);
     changePending_ = true;
     // Inside an event or one of QScintilla's edit calls the change is announced when that
     // ends; an edit made some other way (a direct Scintilla message) is announced as soon
@@ -518,6 +601,7 @@ void DocumentEditor::setHighlighter(Highlighter h) {
         SendScintilla(SCI_STYLECLEARALL);
         SendScintilla(SCI_CLEARDOCUMENTSTYLE);
     }
+    segmentLongLines(0, displayLength());
     // A lexer brings its own word characters; ours hold for every highlighter.
     SendScintilla(SCI_SETWORDCHARS, 0UL, separatedWordCharacters().c_str());
     viewport()->update();
@@ -581,6 +665,9 @@ void DocumentEditor::replaceSelection(const std::string& bytes) {
     const long from = positions_.toOffset(lo);
     const std::string decoded = utf8_ ? std::string() : cp1252ToUtf8(bytes);
     const std::string& held = utf8_ ? bytes : decoded;
+    if (hi > lo) noteEdit(SC_MOD_BEFOREDELETE, lo, nullptr, hi - lo);
+    if (!held.empty())
+        noteEdit(SC_MOD_BEFOREINSERT, lo, held.data(), static_cast<long>(held.size()));
     SilentEdit edit(*this);
     positions_.beforeEdit(lo, hi - lo, static_cast<long>(held.size()), held.data());
     // One undo step, though it may be a deletion and an insertion.

@@ -4,6 +4,7 @@
 
 #include "editor/document/DisplayCodec.h"
 #include "editor/document/EditorOps.h"
+#include "editor/document/LineSegments.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QString>
@@ -58,6 +59,10 @@ public:
     // setModified(true) marks an unedited document modified (a new document from a wizard).
     bool isModified() const;
     void setModified(bool m) override;
+
+    // Counts the edits that may have changed which line breaks (CR LF, LF, CR) the text
+    // holds, so that a scan of the whole text for them is needed only when this changes.
+    unsigned long lineBreakEdits() const { return lineBreakEdits_; }
 
     void recolor(int start = 0, int end = -1) override;
 
@@ -129,11 +134,17 @@ private:
     void colourScreen();
     bool hasLongLine() const;
     void fitToLineLengths();
+    // Cuts [from, to) of a long-lined, uncoloured document into short style runs.
+    void segmentLongLines(long from, long to);
     void syncCaretToMode();
     // Inserts text typed in a Windows-1252 document, which Scintilla itself would turn
     // into Latin-1 (losing the characters 0x80-0x9F).
     bool insertTyped(const QString& text);
     void announceChange(bool isEdit);
+    bool touchesLineBreaks(int type, long pos, const char* text, long length) const;
+    bool rangeHasLineBreak(long from, long to) const;
+    // Takes note of an edit about to be made (a Scintilla "before" notification).
+    void noteEdit(int type, long pos, const char* text, long length);
     void onModified(int pos, int type, const char* text, int length, int linesAdded, int line,
                     int foldNow, int foldPrev, int token, int annotationLinesAdded);
     void flushChange();
@@ -145,7 +156,8 @@ private:
     void select(long anchor, long caret);
 
     Highlighter highlighter_ = Highlighter::Html;
-    bool longLines_ = false;  // the document has a line longer than kLongLine
+    bool longLines_ = false;              // the document has a line longer than kLongLine
+    EditedSpan unsegmented_;              // edited since the long lines were cut into runs
     std::array<QsciLexer*, 3> lexers_{};  // made on first use, owned by this editor
     int quiet_ = 0;           // > 0 while a SilentEdit runs
     int deferColouring_ = 0;  // > 0 while a lexer is being set
@@ -156,7 +168,9 @@ private:
     int trackDepth_ = 0;         // > 0 inside an event or an edit call of QScintilla
     bool changePending_ = false; // the text changed; not yet announced
     bool flushQueued_ = false;
-    long lineCount_ = 1;         // for linesChanged
+    long lineCount_ = 1;  // for linesChanged
+    unsigned long lineBreakEdits_ = 1;
+    EditedSpan uncheckedInsertions_;  // inserted since the last announcement
     // A Windows-1252 document is held as UTF-8 (see DisplayCodec.h); a UTF-8 one as it is.
     bool utf8_ = true;
     DisplayPositions positions_{*this};

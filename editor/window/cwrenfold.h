@@ -381,6 +381,9 @@ private:
     QMenu* recentMenu_ = nullptr;
     QAction* lineNumbersAction_ = nullptr;
     std::array<QLabel*, 4> statusFields_{};
+    // Per slot: the document's line-break edit count when its line breaks were last named.
+    std::array<unsigned long, kSlotCount> lineBreaksScanned_{};
+    std::array<QString, kSlotCount> lineBreakNames_;
     QString lastFindText_;
 };
 

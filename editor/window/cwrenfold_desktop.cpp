@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <string_view>
+#include <utility>
 
 #include "editor/dialogs/cFindReplace.h"
 #include "editor/window/DesktopRules.h"
@@ -203,39 +205,66 @@ void TForm1::refreshTab(int index) {
     if (index == activeSlot()) updateStatusBar();
 }
 
+namespace {
+
+// The text from..to where it lies, on both sides of the editor's gap: asking for it in one
+// piece would move the gap, a copy of the text's far side on every keystroke.
+std::pair<std::string_view, std::string_view> textAround(const DocumentEditor& memo,
+                                                         unsigned long from, unsigned long to) {
+    const auto piece = [&memo](unsigned long at, unsigned long length) -> std::string_view {
+        if (length == 0) return {};
+        return {reinterpret_cast<const char*>(static_cast<std::intptr_t>(memo.SendScintilla(
+                    QsciScintillaBase::SCI_GETRANGEPOINTER, at, static_cast<long>(length)))),
+                length};
+    };
+    const auto gap = std::clamp(
+        static_cast<unsigned long>(memo.SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION)), from,
+        to);
+    return {piece(from, gap - from), piece(gap, to - gap)};
+}
+
+}  // namespace
+
 void TForm1::updateStatusPosition() {
     if (!statusFields_[0]) return;
     DocumentEditor* memo = ActiveMemo();
     const QString path = ActiveDocument()->path();
     statusFields_[0]->setText(path.isEmpty() ? QStringLiteral("Untitled") : path);
-    int line = 0, index = 0;
-    memo->getCursorPosition(&line, &index);
-    statusFields_[1]->setText(QString("Ln %1, Col %2").arg(line + 1).arg(index + 1));
+    // Counted here, in place: QScintilla's own column walks the line one call per character,
+    // seconds at the end of a line of many megabytes.
+    const auto caret =
+        static_cast<unsigned long>(memo->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+    const long line = memo->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, caret);
+    const auto lineStart = static_cast<unsigned long>(memo->SendScintilla(
+        QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+    const bool utf8 =
+        memo->SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE) == QsciScintillaBase::SC_CP_UTF8;
+    const auto [before, after] = textAround(*memo, lineStart, caret);
+    const std::size_t column = characterCount(before, utf8) + characterCount(after, utf8);
+    statusFields_[1]->setText(QString("Ln %1, Col %2").arg(line + 1).arg(column + 1));
 }
 
 void TForm1::updateStatusBar() {
     if (!statusFields_[0]) return;
     updateStatusPosition();
     DocumentEditor* memo = ActiveMemo();
-    // The text is read where it lies, on both sides of the editor's gap: asking for it in one
-    // piece would move the gap, a copy of the text's far side on every keystroke.
     // The text as the editor holds it (a Windows-1252 document decoded): its line breaks are
     // the document's, and a byte order mark shows only in a UTF-8 one.
     const auto size =
         static_cast<unsigned long>(memo->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
-    const auto piece = [memo](unsigned long from, unsigned long length) -> const char* {
-        if (length == 0) return "";
-        return reinterpret_cast<const char*>(static_cast<std::intptr_t>(memo->SendScintilla(
-            QsciScintillaBase::SCI_GETRANGEPOINTER, from, static_cast<long>(length))));
-    };
-    const unsigned long head = std::min(size, 3UL);  // room for a byte order mark
+    const auto [head, rest] = textAround(*memo, 0, std::min(size, 3UL));  // a byte order mark
+    const std::string start = std::string(head) + std::string(rest);
     statusFields_[2]->setText(
-        QString::fromStdString(encodingName(piece(0, head), head, memo->isUtf8())));
-    // Asked after the head, whose reading may have moved the gap by a few bytes.
-    const auto gap = std::min(
-        size, static_cast<unsigned long>(memo->SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION)));
-    statusFields_[3]->setText(QString::fromStdString(
-        lineBreakName(piece(0, gap), gap, piece(gap, size - gap), size - gap)));
+        QString::fromStdString(encodingName(start.data(), start.size(), memo->isUtf8())));
+    // The whole text is read again only after an edit that may have changed its line breaks.
+    const int slot = activeSlot();
+    if (lineBreaksScanned_[slot] != memo->lineBreakEdits()) {
+        const auto [first, second] = textAround(*memo, 0, size);
+        lineBreakNames_[slot] = QString::fromStdString(
+            lineBreakName(first.data(), first.size(), second.data(), second.size()));
+        lineBreaksScanned_[slot] = memo->lineBreakEdits();
+    }
+    statusFields_[3]->setText(lineBreakNames_[slot]);
 }
 
 bool TForm1::lineNumbersShown() const {

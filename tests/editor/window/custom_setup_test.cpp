@@ -176,7 +176,8 @@ TEST_F(CustomButtons, SetupDialogLayout) {
     bool checked = false;
     prompter.dialog([&](QDialog& d) {
         auto& dlg = static_cast<TdlgCustom&>(d);
-        EXPECT_EQ(dlg.windowTitle(), "Dialog");
+        EXPECT_EQ(dlg.windowTitle(), form->findChild<QToolButton*>("sbSetupCustom")->text());
+        EXPECT_EQ(dlg.windowTitle(), "Setup");
         EXPECT_EQ(dlg.size(), QSize(236, 214));
         EXPECT_EQ(dlg.cbButtonNumber->count(), 10);
         EXPECT_EQ(dlg.cbButtonNumber->itemText(0), "1");
