@@ -157,9 +157,9 @@ long DisplayPositions::send(unsigned int message, unsigned long w, long l) const
 
 void DisplayPositions::setActive(bool active) {
     forget();
-    stale_ = unsettled_ = false;
     if (active == active_) return;
     active_ = active;
+    stale_ = unsettled_ = false;
     send(active ? QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX
                 : QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
          static_cast<unsigned long>(kUtf32));
@@ -171,8 +171,14 @@ char DisplayPositions::charAt(long position) const {
                                   static_cast<unsigned long>(std::max(position, -1L))));
 }
 
+void DisplayPositions::noteKnown(long position, long offset) const {
+    known_ = true;
+    knownPoint_ = {position, offset};
+}
+
 void DisplayPositions::beforeEdit(long position, long deleted, long inserted, const char* text) {
-    forget();
+    // The text in front of the edit stays as it is, and so does a point in it.
+    if (knownPoint_.position > position) forget();
     if (!active_) return;
     settle();
     if (stale_) return;
@@ -251,8 +257,7 @@ long DisplayPositions::toPosition(long offset) const {
     const Point base = nearest(l, offset, &Point::offset);
     const long position = send(QsciScintillaBase::SCI_POSITIONRELATIVE,
                                static_cast<unsigned long>(base.position), offset - base.offset);
-    known_ = true;
-    knownPoint_ = {position, offset};
+    noteKnown(position, offset);
     return position;
 }
 
@@ -269,8 +274,7 @@ long DisplayPositions::toOffset(long position) const {
     };
     const long offset = position >= base.position ? base.offset + count(base.position, position)
                                                   : base.offset - count(position, base.position);
-    known_ = true;
-    knownPoint_ = {position, offset};
+    noteKnown(position, offset);
     return offset;
 }
 

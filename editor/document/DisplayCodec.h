@@ -52,8 +52,10 @@ class DisplayPositions {
     long toOffset(long position) const;
     // The document's length in bytes.
     long length() const;
-    // After any edit: the point found last may have moved.
     void forget() const { known_ = false; }
+    // A position and offset known to match, where the next mappings are likely to be asked
+    // (behind text just inserted); it stays known until an edit in front of it.
+    void noteKnown(long position, long offset) const;
     // Before an edit at position that deletes deleted bytes of the held text and inserts
     // inserted bytes, which are text when known (Scintilla does not always tell them).
     void beforeEdit(long position, long deleted, long inserted, const char* text);

@@ -77,7 +77,6 @@ public:
         editor_.SendScintilla(SCI_SETMODEVENTMASK, 0UL);
     }
     ~SilentEdit() {
-        editor_.positions_.forget();
         editor_.SendScintilla(SCI_SETMODEVENTMASK, kEditNotifications);
         --editor_.quiet_;
     }
@@ -278,6 +277,7 @@ void DocumentEditor::setBytes(const std::string& bytes) {
     const std::string& held = utf8 ? bytes : decoded;
     SilentEdit edit(*this);
     ++lineBreakEdits_;
+    positions_.beforeEdit(0, displayLength(), static_cast<long>(held.size()), held.data());
     SendScintilla(SCI_BEGINUNDOACTION);
     SendScintilla(SCI_SETTARGETRANGE, 0UL, displayLength());
     SendScintilla(SCI_REPLACETARGET, held.size(), held.data());
@@ -676,6 +676,7 @@ void DocumentEditor::replaceSelection(const std::string& bytes) {
     SendScintilla(SCI_REPLACETARGET, held.size(), held.data());
     SendScintilla(SCI_ENDUNDOACTION);
     const long end = from + static_cast<long>(bytes.size());
+    positions_.noteKnown(lo + static_cast<long>(held.size()), end);
     select(end, end);
     edit.signalChange(true);
 }
