@@ -118,6 +118,7 @@ private:
     void beginFreshText();
     void reserveText(std::size_t size);
     void endFreshText(SilentEdit& edit);
+    void caretToStart();
     // Shows the bytes as UTF-8 or as Windows-1252.
     void setDisplayEncoding(bool utf8);
     void applyEditorStyle();
