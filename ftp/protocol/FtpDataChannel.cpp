@@ -128,6 +128,8 @@ void FtpDataChannel::adopt(QTcpSocket* socket) {
     socket_->setParent(this);
     connect(socket_, &QTcpSocket::readyRead, this, &FtpDataChannel::receiveAvailable);
     connect(socket_, &QTcpSocket::bytesWritten, this, &FtpDataChannel::sendMore);
+    if (auto* ssl = qobject_cast<QSslSocket*>(socket_))
+        connect(ssl, &QSslSocket::encryptedBytesWritten, this, &FtpDataChannel::sendMore);
     connect(socket_, &QTcpSocket::disconnected, this, &FtpDataChannel::socketClosed);
     connect(socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
         if (e == QAbstractSocket::RemoteHostClosedError) {  // the normal end of a download
@@ -201,7 +203,11 @@ bool FtpDataChannel::writeAll(const QByteArray& block) {
 }
 
 void FtpDataChannel::sendMore() {
-    if (!source_ || !socket_ || !open_ || sourceDone_ || failed()) return;
+    if (!source_ || !socket_ || !open_ || failed()) return;
+    if (sourceDone_) {
+        closeWhenSent();
+        return;
+    }
     bool moved = false;
     while (socket_->bytesToWrite() < kMaxQueued) {
         const QByteArray block = source_->read(kChunk);
@@ -211,8 +217,7 @@ void FtpDataChannel::sendMore() {
                 return;
             }
             sourceDone_ = true;
-            // Closing after the queued bytes tells the server that the file is complete.
-            socket_->disconnectFromHost();
+            closeWhenSent();
             break;
         }
         socket_->write(block);
@@ -220,6 +225,20 @@ void FtpDataChannel::sendMore() {
         moved = true;
     }
     if (moved) emit progress();
+}
+
+void FtpDataChannel::closeWhenSent() {
+    // Closing after the queued bytes tells the server that the file is complete. With TLS the
+    // close must wait until every byte is out, so that the close_notify goes last: a TLS socket
+    // asked to close with data still queued can drop the close_notify, and the server then
+    // takes the bare end of the connection for a failure.
+    if (closing_) return;
+    if (tls_) {
+        const auto* ssl = static_cast<const QSslSocket*>(socket_);
+        if (ssl->bytesToWrite() > 0 || ssl->encryptedBytesToWrite() > 0) return;
+    }
+    closing_ = true;
+    socket_->disconnectFromHost();
 }
 
 void FtpDataChannel::socketClosed() {

@@ -70,6 +70,7 @@ class FtpDataChannel : public QObject {
     void receiveAvailable();
     bool writeAll(const QByteArray& block);
     void sendMore();
+    void closeWhenSent();
     void socketClosed();
     void fail(const QString& why);
 
@@ -87,6 +88,7 @@ class FtpDataChannel : public QObject {
     bool open_ = false;
     bool reached_ = false;
     bool sourceDone_ = false;
+    bool closing_ = false;
     bool finished_ = false;
     QString error_;
 };

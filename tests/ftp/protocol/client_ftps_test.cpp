@@ -13,7 +13,9 @@
 namespace sorxfer::test {
 namespace {
 
-constexpr qsizetype kBig = 3 * 1024 * 1024 + 77;  // several TLS records plus an odd tail
+// Large enough that the upload's last bytes are still queued when the file has been read:
+// the close must still come after them, or the server reports a failed transfer.
+constexpr qsizetype kBig = 12 * 1024 * 1024 + 77;
 
 // The questions the client asked, answered with a fixed answer.
 struct Questions {
