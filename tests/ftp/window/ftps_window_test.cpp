@@ -23,6 +23,7 @@
 #include "platform/IniFile.h"
 #include "tests/support/FtpTestServer.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/SorxferWindow.h"
 #include "tests/support/VsftpdServer.h"
 
 namespace sorxfer::test {
@@ -152,14 +153,9 @@ class TlsWindow : public ::testing::Test {
         server = std::make_unique<VsftpdServer>(true);
         ASSERT_TRUE(server->started()) << server->startError().toStdString();
         writeFile(server->root() + "/served.txt", "over TLS\n");
-        form = std::make_unique<TForm1>(appDir());
+        form = showWindow(appDir(), seen);
+        ASSERT_TRUE(form);
         form->NMFTP1->setTimeout(10000);
-        QObject::connect(form->Memo1, &QPlainTextEdit::textChanged, form.get(), [this] {
-            const QString text = form->Memo1->toPlainText();
-            if (!text.isEmpty()) seen << text.section('\n', -1);
-        });
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
     QString appDir() const { return tmp.filePath("app") + "/"; }
     QString sorxferIni() const { return appDir() + "sorxfer.ini"; }
@@ -198,8 +194,8 @@ class TlsWindow : public ::testing::Test {
     wf::ScriptedPrompter prompter;
     QTemporaryDir tmp;
     std::unique_ptr<VsftpdServer> server;
+    QStringList seen;  // every line the log showed; outlives the window that fills it
     std::unique_ptr<TForm1> form;
-    QStringList seen;  // every line the log showed
 };
 
 TEST_F(TlsWindow, ConnectsAsksOnceAndRemembersTheCertificate) {
