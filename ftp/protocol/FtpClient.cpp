@@ -399,6 +399,11 @@ void FtpClient::startTls(quint64 generation, const QString& host, quint16 port) 
     if (!tlsError_.isEmpty())
         fail(R::Protocol,
              QStringLiteral("TLS handshake failed: %1. Not connected.").arg(tlsError_));
+    if (end == WaitEnd::Timeout) {
+        closeControl(QStringLiteral("Timed out waiting for the server"), R::Timeout);
+        fail(R::Protocol, QStringLiteral("TLS handshake failed: the server did not answer it. "
+                                         "Not connected."));
+    }
     if (end != WaitEnd::Done) throwWaitEnd(end);
 
     const QList<QSslError> problems =

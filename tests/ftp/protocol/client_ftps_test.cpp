@@ -160,6 +160,26 @@ TEST(FtpsRefused, ServerWithoutTlsGetsNoLogin) {
     }
 }
 
+// A server that says yes to AUTH TLS but never takes part in the handshake.
+TEST(FtpsRefused, FailedHandshakeIsAClearErrorAndNoLogin) {
+    FtpTestServer server({"--refuse", "AUTH=234"});
+    ASSERT_TRUE(server.started()) << server.startError().toStdString();
+    FtpClient client;
+    setUp(client, server, true, 1000);
+    client.setEncryption(Encryption::ExplicitTls);
+    EventLog log(client);
+    try {
+        client.connectHost();
+        FAIL() << "connected without a TLS handshake";
+    } catch (const FtpError& e) {
+        EXPECT_TRUE(QString::fromStdString(e.what()).startsWith("TLS handshake failed: "))
+            << e.what();
+    }
+    EXPECT_FALSE(client.isConnected());
+    EXPECT_EQ(client.state(), FtpClient::State::Disconnected);
+    for (const QString& line : log.statuses()) EXPECT_FALSE(line.startsWith("USER")) << "sent";
+}
+
 TEST(FtpsText, FingerprintIsUpperCaseHexPairsWithColons) {
     const struct {
         QByteArray digest;
