@@ -25,12 +25,16 @@ QString describeCertificateProblems(const QList<QSslError>& errors) {
 }
 
 QString untrustedCertificateQuestion(const UntrustedCertificate& c) {
+    // Two lines of 16 pairs, rather than wherever the message box happens to wrap.
+    constexpr qsizetype kLine = 16 * 3;
+    QString fingerprint = c.fingerprint;
+    if (fingerprint.size() > kLine) fingerprint.insert(kLine, QLatin1Char('\n'));
     return QStringLiteral(
                "The certificate of %1:%2 is not trusted: %3.\n\nSHA-256 fingerprint:\n%4\n\n"
                "Connect anyway and trust this certificate for %1:%2 from now on?")
         .arg(c.host)
         .arg(c.port)
-        .arg(c.reason, c.fingerprint);
+        .arg(c.reason, fingerprint);
 }
 
 }  // namespace sorxfer

@@ -215,6 +215,10 @@ TEST(FtpsText, QuestionNamesPlaceReasonAndFingerprint) {
     EXPECT_TRUE(q.contains("ftp.example.org:990"));
     EXPECT_TRUE(q.contains("The certificate is self-signed"));
     EXPECT_TRUE(q.contains("AB:CD"));
+    // A SHA-256 fingerprint is shown as two lines of 16 pairs.
+    c.fingerprint = formatFingerprint(QByteArray(32, '\x5c'));
+    EXPECT_TRUE(untrustedCertificateQuestion(c).contains(QString("5C:").repeated(16) + "\n" +
+                                                         QString("5C:").repeated(15) + "5C\n"));
     EXPECT_EQ(describeCertificateProblems({}), "The certificate cannot be verified");
     const QList<QSslError> twice{QSslError(QSslError::SelfSignedCertificate),
                                  QSslError(QSslError::SelfSignedCertificate),
