@@ -209,7 +209,7 @@ void FtpDataChannel::sendMore() {
         return;
     }
     bool moved = false;
-    while (socket_->bytesToWrite() < kMaxQueued) {
+    while (queued() < kMaxQueued) {
         const QByteArray block = source_->read(kChunk);
         if (block.isEmpty()) {
             if (!source_->atEnd()) {
@@ -227,16 +227,21 @@ void FtpDataChannel::sendMore() {
     if (moved) emit progress();
 }
 
+qint64 FtpDataChannel::queued() const {
+    // A TLS socket encrypts what it is given at once; the bytes then wait in its plain
+    // socket, which must count too, or a fast disk would queue the whole file in memory.
+    if (tls_)
+        return socket_->bytesToWrite() + static_cast<QSslSocket*>(socket_)->encryptedBytesToWrite();
+    return socket_->bytesToWrite();
+}
+
 void FtpDataChannel::closeWhenSent() {
     // Closing after the queued bytes tells the server that the file is complete. With TLS the
     // close must wait until every byte is out, so that the close_notify goes last: a TLS socket
     // asked to close with data still queued can drop the close_notify, and the server then
     // takes the bare end of the connection for a failure.
     if (closing_) return;
-    if (tls_) {
-        const auto* ssl = static_cast<const QSslSocket*>(socket_);
-        if (ssl->bytesToWrite() > 0 || ssl->encryptedBytesToWrite() > 0) return;
-    }
+    if (tls_ && queued() > 0) return;
     closing_ = true;
     socket_->disconnectFromHost();
 }

@@ -71,6 +71,7 @@ class FtpDataChannel : public QObject {
     bool writeAll(const QByteArray& block);
     void sendMore();
     void closeWhenSent();
+    qint64 queued() const;  // bytes given to the socket and not yet sent
     void socketClosed();
     void fail(const QString& why);
 
