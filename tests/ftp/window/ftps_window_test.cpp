@@ -204,7 +204,9 @@ TEST_F(TlsWindow, ConnectsAsksOnceAndRemembersTheCertificate) {
     ASSERT_TRUE(form->NMFTP1->isConnected()) << seen.join("\n").toStdString();
     EXPECT_TRUE(form->NMFTP1->isEncrypted());
     ASSERT_EQ(questions().size(), 1);
-    EXPECT_TRUE(questions()[0].contains(server->fingerprint())) << questions()[0].toStdString();
+    // The fingerprint stands on two lines of 16 pairs.
+    EXPECT_TRUE(QString(questions()[0]).remove('\n').contains(server->fingerprint()))
+        << questions()[0].toStdString();
     EXPECT_TRUE(questions()[0].contains(server->hostWithPort()));
     EXPECT_EQ(remoteFiles(), QStringList{"served.txt"});
     // The log shows the TLS commands and their replies like every other command.
