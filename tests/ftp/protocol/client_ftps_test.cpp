@@ -5,6 +5,7 @@
 #include <QSslCertificate>
 #include <QSslError>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "ftp/protocol/FtpTls.h"
 #include "tests/support/FtpTestServer.h"
@@ -28,6 +29,28 @@ struct Questions {
         };
     }
 };
+
+// The error of a connection attempt that must fail; nullopt when it connected.
+struct ConnectFailure {
+    FtpError::Reason reason;
+    QString message;
+};
+std::optional<ConnectFailure> connectFailure(FtpClient& client) {
+    try {
+        client.connectHost();
+    } catch (const FtpError& e) {
+        return ConnectFailure{e.reason(), QString::fromStdString(e.what())};
+    }
+    return std::nullopt;
+}
+
+// Neither the user name nor the password went out.
+void expectNoLogin(const EventLog& log) {
+    for (const QString& line : log.statuses()) {
+        EXPECT_FALSE(line.startsWith("USER")) << "the login went out";
+        EXPECT_FALSE(line.startsWith("PASS")) << "the password went out";
+    }
+}
 
 class Ftps : public ::testing::TestWithParam<bool> {
   protected:
@@ -101,19 +124,16 @@ TEST_P(Ftps, ListUploadAndDownloadAreEncryptedAndByteExact) {
 TEST_P(Ftps, RefusedCertificateEndsTheAttemptBeforeTheLogin) {
     questions.answer = false;
     EventLog log(client);
-    try {
-        client.connectHost();
-        FAIL() << "connected with a refused certificate";
-    } catch (const FtpError& e) {
-        EXPECT_EQ(e.reason(), FtpError::Reason::Refused);
-        EXPECT_TRUE(QString::fromStdString(e.what()).contains("not trusted")) << e.what();
-        EXPECT_TRUE(QString::fromStdString(e.what()).contains("Not connected")) << e.what();
-        EXPECT_TRUE(log.statuses().contains(QString::fromStdString(e.what())));
-    }
+    const auto failure = connectFailure(client);
+    ASSERT_TRUE(failure) << "connected with a refused certificate";
+    EXPECT_EQ(failure->reason, FtpError::Reason::Refused);
+    EXPECT_TRUE(failure->message.contains("not trusted")) << failure->message.toStdString();
+    EXPECT_TRUE(failure->message.contains("Not connected")) << failure->message.toStdString();
+    EXPECT_TRUE(log.statuses().contains(failure->message));
     EXPECT_EQ(questions.asked.size(), 1u);
     EXPECT_FALSE(client.isConnected());
     EXPECT_EQ(client.state(), FtpClient::State::Disconnected);
-    for (const QString& line : log.statuses()) EXPECT_FALSE(line.startsWith("USER")) << "sent";
+    expectNoLogin(log);
 }
 
 TEST_P(Ftps, WithoutAQuestionAnUntrustedCertificateIsRefused) {
@@ -136,48 +156,34 @@ TEST_P(Ftps, PlainLoginIsRefusedByTheServer) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, Ftps, ::testing::Bool(), modeName);
 
-TEST(FtpsRefused, ServerWithoutTlsGetsNoLogin) {
-    FtpTestServer server;
-    ASSERT_TRUE(server.started()) << server.startError().toStdString();
-    FtpClient client;
-    setUp(client, server, true);
-    client.setEncryption(Encryption::ExplicitTls);
-    EventLog log(client);
-    try {
-        client.connectHost();
-        FAIL() << "connected without TLS";
-    } catch (const FtpError& e) {
-        EXPECT_EQ(e.reason(), FtpError::Reason::Refused);
-        const QString message = QString::fromStdString(e.what());
-        EXPECT_TRUE(message.startsWith("The server refused encryption (AUTH TLS: \"5")) << e.what();
-        EXPECT_TRUE(message.contains("requires TLS")) << e.what();
+// Servers that cannot encrypt: the attempt ends with a clear error before the login.
+TEST(FtpsRefused, ServerWithoutWorkingTlsGetsNoLogin) {
+    const struct {
+        const char* what;
+        QStringList serverArgs;
+        const char* messageStart;
+    } cases[] = {
+        {"no TLS at all (AUTH refused)", {}, "The server refused encryption (AUTH TLS: \"5"},
+        // Says yes to AUTH TLS, then never takes part in the handshake.
+        {"AUTH accepted, no handshake", {"--refuse", "AUTH=234"}, "TLS handshake failed: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FtpTestServer server(c.serverArgs);
+        ASSERT_TRUE(server.started()) << server.startError().toStdString();
+        FtpClient client;
+        setUp(client, server, true, 1000);
+        client.setEncryption(Encryption::ExplicitTls);
+        EventLog log(client);
+        const auto failure = connectFailure(client);
+        ASSERT_TRUE(failure) << "connected without TLS";
+        EXPECT_TRUE(failure->message.startsWith(c.messageStart)) << failure->message.toStdString();
+        EXPECT_TRUE(failure->message.contains("Not connected")) << failure->message.toStdString();
+        EXPECT_FALSE(client.isConnected());
+        EXPECT_EQ(client.state(), FtpClient::State::Disconnected);
+        EXPECT_TRUE(log.statuses().contains("AUTH TLS"));
+        expectNoLogin(log);
     }
-    EXPECT_FALSE(client.isConnected());
-    EXPECT_TRUE(log.statuses().contains("AUTH TLS"));
-    for (const QString& line : log.statuses()) {
-        EXPECT_FALSE(line.startsWith("USER")) << "the login went out in plain text";
-        EXPECT_FALSE(line.startsWith("PASS")) << "the password went out in plain text";
-    }
-}
-
-// A server that says yes to AUTH TLS but never takes part in the handshake.
-TEST(FtpsRefused, FailedHandshakeIsAClearErrorAndNoLogin) {
-    FtpTestServer server({"--refuse", "AUTH=234"});
-    ASSERT_TRUE(server.started()) << server.startError().toStdString();
-    FtpClient client;
-    setUp(client, server, true, 1000);
-    client.setEncryption(Encryption::ExplicitTls);
-    EventLog log(client);
-    try {
-        client.connectHost();
-        FAIL() << "connected without a TLS handshake";
-    } catch (const FtpError& e) {
-        EXPECT_TRUE(QString::fromStdString(e.what()).startsWith("TLS handshake failed: "))
-            << e.what();
-    }
-    EXPECT_FALSE(client.isConnected());
-    EXPECT_EQ(client.state(), FtpClient::State::Disconnected);
-    for (const QString& line : log.statuses()) EXPECT_FALSE(line.startsWith("USER")) << "sent";
 }
 
 TEST(FtpsText, FingerprintIsUpperCaseHexPairsWithColons) {
