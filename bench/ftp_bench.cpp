@@ -1,7 +1,9 @@
 // FTP benchmark: upload and download of a large file over 127.0.0.1 with FtpClient, with the
 // window's own upload and download commands (driven in-process, offscreen) and with curl
-// against the same pyftpdlib server in the same run, and parsing a 20,000-line listing.
-// Usage: ftp_bench [--size-mb N] [--dir FOLDER] [--server pyftpdlib|vsftpd]
+// against the same pyftpdlib server in the same run, and parsing a 20,000-line listing. With
+// vsftpd the run also measures FTPS (explicit TLS) downloads and uploads of FtpClient against
+// curl --ssl-reqd on a second vsftpd that serves the same folder with TLS required.
+// Usage: ftp_bench [--size-mb N] [--dir FOLDER] [--server pyftpdlib|vsftpd] [--tls-only]
 #include <unistd.h>
 
 #include <QApplication>
@@ -12,12 +14,10 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +25,7 @@
 #include "ftp/protocol/FtpListing.h"
 #include "ftp/window/cftp.h"
 #include "platform/ui/FileControls.h"
+#include "tests/support/VsftpdServer.h"
 
 namespace {
 
@@ -47,45 +48,6 @@ bool startServer(Server& s, const QString& root) {
     if (!out.startsWith("PORT ")) return false;
     s.port = static_cast<quint16>(out.mid(5, out.indexOf('\n') - 5).trimmed().toUInt());
     return s.port != 0;
-}
-
-// vsftpd (as root: anonymous login, uploads into "up", owned by its "ftp" user) on a free port
-// of 127.0.0.1, with its configuration written into work.
-bool startVsftpd(Server& s, const QString& work, const QString& root) {
-    {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0)) return false;
-        s.port = probe.serverPort();
-    }
-    const QString empty = work + "/vsftpd-empty";
-    QDir().mkpath(empty);
-    QDir().mkpath(root + "/up");
-    QProcess::execute("chown", {"ftp", root + "/up"});
-    QFile conf(work + "/vsftpd.conf");
-    if (!conf.open(QIODevice::WriteOnly)) return false;
-    conf.write(QStringLiteral("listen=YES\nlisten_ipv6=NO\nlisten_address=127.0.0.1\n"
-                              "listen_port=%1\nbackground=NO\nanonymous_enable=YES\n"
-                              "anon_root=%2\nno_anon_password=YES\nwrite_enable=YES\n"
-                              "anon_upload_enable=YES\nanon_other_write_enable=YES\n"
-                              "anon_umask=022\nlocal_enable=NO\nftp_username=ftp\n"
-                              "nopriv_user=nobody\nsecure_chroot_dir=%3\nseccomp_sandbox=NO\n"
-                              "pasv_enable=YES\nport_enable=YES\nconnect_from_port_20=NO\n"
-                              "xferlog_enable=NO\n")
-                   .arg(s.port)
-                   .arg(root, empty)
-                   .toUtf8());
-    conf.close();
-    s.process.setProcessChannelMode(QProcess::ForwardedChannels);
-    s.process.start(QStringLiteral("/usr/sbin/vsftpd"), {conf.fileName()});
-    if (!s.process.waitForStarted(10000)) return false;
-    // Ready once it takes connections.
-    for (int i = 0; i < 100; ++i) {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, s.port);
-        if (probe.waitForConnected(100)) return true;
-        QThread::msleep(50);
-    }
-    return false;
 }
 
 bool makeFile(const QString& path, qint64 size) {
@@ -170,6 +132,73 @@ qint64 windowUpload(sorxfer::TForm1& form, const QString& name, const QString& f
     return timeMs([&] { form.BtnXferLocalClick(); });
 }
 
+// FTPS against curl --ssl-reqd: FtpClient in both modes; curl in passive mode only (its
+// active mode over TLS does not finish against vsftpd).
+int tlsBenchmark(const QString& root, const QString& source, const QString& local, qint64 size) {
+    sorxfer::test::VsftpdServer server(true, root);
+    if (!server.started()) {
+        std::fprintf(stderr, "cannot start vsftpd with TLS: %s\n", qPrintable(server.startError()));
+        return 1;
+    }
+    const QString user = sorxfer::test::VsftpdServer::user();
+    const QString url =
+        QStringLiteral("ftp://%1:%2@%3/up/")
+            .arg(user, sorxfer::test::VsftpdServer::password(), server.hostWithPort());
+    sorxfer::FtpClient client;
+    client.setHost(server.hostWithPort());
+    client.setUserID(user);
+    client.setPassword(sorxfer::test::VsftpdServer::password());
+    client.setEncryption(sorxfer::Encryption::ExplicitTls);
+    // The test server's certificate is self-signed; curl is told -k likewise.
+    client.setCertificateCheck([](const sorxfer::UntrustedCertificate&) { return true; });
+    std::vector<qint64> up[3], down[3];  // curl passive, ours passive, ours active
+    const auto settled = [](qint64 ms) {
+        ::sync();
+        return ms;
+    };
+    try {
+        client.connectHost();
+        client.changeDirectory("up");
+        ::sync();
+        for (int round = 0; round < kRounds; ++round) {
+            up[0].push_back(settled(runTool(
+                "curl", {"-s", "-S", "--ssl-reqd", "-k", "-T", source, url + "curl-tls.bin"})));
+            for (const bool passive : {true, false}) {
+                client.setPassive(passive);
+                up[passive ? 1 : 2].push_back(
+                    settled(timeMs([&] { client.upload(source, "ours-tls.bin"); })));
+            }
+            down[0].push_back(
+                settled(runTool("curl", {"-s", "-S", "--ssl-reqd", "-k", "-o",
+                                         local + "/curl-tls.bin", url + "ours-tls.bin"})));
+            for (const bool passive : {true, false}) {
+                client.setPassive(passive);
+                down[passive ? 1 : 2].push_back(settled(
+                    timeMs([&] { client.download("ours-tls.bin", local + "/ours-tls.bin"); })));
+            }
+        }
+        client.disconnectHost();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "FTPS error: %s\n", e.what());
+        return 1;
+    }
+    for (const auto& [what, runs] : {std::pair{"upload", up}, std::pair{"download", down}}) {
+        double rate[3] = {};
+        for (int i = 0; i < 3; ++i)
+            rate[i] = median(runs[i]) > 0 ? mbPerSecond(size, median(runs[i])) : 0.0;
+        std::printf(
+            "FTPS %-8s curl --ssl-reqd passive %7.1f  FtpClient passive %7.1f  "
+            "FtpClient active %7.1f MB/s   FtpClient/curl passive %.2f\n",
+            what, rate[0], rate[1], rate[2], rate[0] > 0 ? rate[1] / rate[0] : 0.0);
+    }
+    if (QFileInfo(local + "/ours-tls.bin").size() != size ||
+        QFileInfo(server.uploadDir() + "/ours-tls.bin").size() != size) {
+        std::fprintf(stderr, "size mismatch after the FTPS transfers\n");
+        return 1;
+    }
+    return 0;
+}
+
 void listingBenchmark() {
     std::string text;
     for (int i = 0; i < 20000; ++i)
@@ -201,6 +230,7 @@ int main(int argc, char** argv) {
                              ? QStringLiteral("vsftpd")
                              : QStringLiteral("pyftpdlib");
     const QStringList args = app.arguments();
+    const bool tlsOnly = args.contains("--tls-only");
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == "--size-mb") sizeMb = args[i + 1].toLongLong();
         if (args[i] == "--dir") base = args[i + 1];
@@ -220,13 +250,20 @@ int main(int argc, char** argv) {
     const QString source = local + "/source.bin";
     if (!makeFile(source, size)) return 1;
 
+    if (tlsOnly) return vsftpd ? tlsBenchmark(root, source, local, size) : 1;
     // vsftpd takes anonymous logins and uploads into "up"; pyftpdlib its one user at its root.
     Server server;
-    if (!(vsftpd ? startVsftpd(server, work.path(), root) : startServer(server, root))) {
-        std::fprintf(stderr, "cannot start the FTP server %s\n", qPrintable(serverName));
+    std::unique_ptr<sorxfer::test::VsftpdServer> plainVsftpd;
+    if (vsftpd) {
+        plainVsftpd = std::make_unique<sorxfer::test::VsftpdServer>(false, root);
+        server.port = plainVsftpd->port();
+    }
+    if (vsftpd ? !plainVsftpd->started() : !startServer(server, root)) {
+        std::fprintf(stderr, "cannot start the FTP server %s %s\n", qPrintable(serverName),
+                     plainVsftpd ? qPrintable(plainVsftpd->startError()) : "");
         return 1;
     }
-    const QString user = vsftpd ? QStringLiteral("anonymous") : kUser;
+    const QString user = vsftpd ? sorxfer::test::VsftpdServer::user() : kUser;
     const QString folder = vsftpd ? QStringLiteral("up") : QString();
     const QString remote = vsftpd ? root + "/up" : root;
     const QString url = QStringLiteral("ftp://%1:%2@127.0.0.1:%3/%4")
@@ -312,7 +349,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "FTP error: %s\n", e.what());
         status = 1;
     }
-    server.process.kill();
-    server.process.waitForFinished(5000);
+    if (server.process.state() != QProcess::NotRunning) {
+        server.process.kill();
+        server.process.waitForFinished(5000);
+    }
+    plainVsftpd.reset();
+    if (vsftpd && status == 0) status = tlsBenchmark(root, source, local, size);
     return status;
 }

@@ -199,9 +199,18 @@ void DocumentEditor::endFreshText(SilentEdit& edit) {
     }
     SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
-    SendScintilla(SCI_SETSEL, 0UL, 0L);
+    caretToStart();
     setModified(false);
     edit.signalChange(false);
+}
+
+// The caret to the start and the view to the top left, without asking Scintilla to scroll the
+// caret into view: that would lay out its line here, and again at the first paint (seconds
+// each for a line of many megabytes).
+void DocumentEditor::caretToStart() {
+    SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0UL);
+    SendScintilla(SCI_SETXOFFSET, 0UL);
 }
 
 void DocumentEditor::resetText(const char* data, std::size_t size) {
@@ -287,7 +296,7 @@ void DocumentEditor::setBytes(const std::string& bytes) {
     if (utf8 != utf8_) SendScintilla(SCI_EMPTYUNDOBUFFER);
     setDisplayEncoding(utf8);
     fitToLineLengths();
-    SendScintilla(SCI_SETSEL, 0UL, 0L);
+    caretToStart();
     edit.signalChange(true);
 }
 

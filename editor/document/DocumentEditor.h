@@ -122,6 +122,7 @@ private:
     void beginFreshText();
     void reserveText(std::size_t size);
     void endFreshText(SilentEdit& edit);
+    void caretToStart();
     // Marks the held text as the document's own UTF-8 or as decoded Windows-1252.
     void setDisplayEncoding(bool utf8);
     // Replaces the Windows-1252 bytes just loaded into Scintilla by their UTF-8 form.

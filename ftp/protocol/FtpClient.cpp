@@ -5,7 +5,8 @@
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QScopeGuard>
-#include <QTcpSocket>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTimer>
 #include <algorithm>
 
@@ -41,13 +42,14 @@ FtpClient::State FtpClient::stateAwaiting(const QByteArray& command) {
         {"USER", State::AwaitingUser},     {"PASS", State::AwaitingPass},
         {"SYST", State::AwaitingSyst},     {"FEAT", State::AwaitingFeat},
         {"OPTS", State::AwaitingOptsUtf8}, {"PWD", State::AwaitingPwd},
-        {"CWD", State::AwaitingCwd},       {"MKD", State::AwaitingMkd},
-        {"RMD", State::AwaitingRmd},       {"DELE", State::AwaitingDele},
-        {"RNFR", State::AwaitingRnfr},     {"RNTO", State::AwaitingRnto},
-        {"TYPE", State::AwaitingType},     {"EPSV", State::AwaitingEpsv},
-        {"PASV", State::AwaitingPasv},     {"EPRT", State::AwaitingEprt},
-        {"PORT", State::AwaitingPort},     {"LIST", State::AwaitingList},
-        {"MLSD", State::AwaitingList},
+        {"AUTH", State::AwaitingAuth},     {"PBSZ", State::AwaitingPbsz},
+        {"PROT", State::AwaitingProt},     {"CWD", State::AwaitingCwd},
+        {"MKD", State::AwaitingMkd},       {"RMD", State::AwaitingRmd},
+        {"DELE", State::AwaitingDele},     {"RNFR", State::AwaitingRnfr},
+        {"RNTO", State::AwaitingRnto},     {"TYPE", State::AwaitingType},
+        {"EPSV", State::AwaitingEpsv},     {"PASV", State::AwaitingPasv},
+        {"EPRT", State::AwaitingEprt},     {"PORT", State::AwaitingPort},
+        {"LIST", State::AwaitingList},     {"MLSD", State::AwaitingList},
         {"RETR", State::AwaitingRetr},     {"STOR", State::AwaitingStor},
         {"ABOR", State::AwaitingAbor},     {"QUIT", State::AwaitingQuit},
     };
@@ -58,12 +60,37 @@ FtpClient::State FtpClient::stateAwaiting(const QByteArray& command) {
     return State::AwaitingReply;
 }
 
-FtpClient::FtpClient(QObject* parent) : QObject(parent), control_(new QTcpSocket(this)) {
-    connect(control_, &QTcpSocket::readyRead, this, &FtpClient::controlReadable);
-    connect(control_, &QTcpSocket::disconnected, this, &FtpClient::controlClosed);
-    connect(control_, &QTcpSocket::connected, this, &FtpClient::wake);
-    connect(control_, &QTcpSocket::errorOccurred, this, &FtpClient::wake);
+FtpClient::FtpClient(QObject* parent) : QObject(parent) {
+    makeControl();
     activity_.start();
+}
+
+// A fresh socket for every connection: nothing of an earlier TLS session carries over.
+void FtpClient::makeControl() {
+    if (control_) {
+        control_->disconnect(this);
+        control_->abort();
+        control_->deleteLater();
+    }
+    control_ = new QSslSocket(this);
+    connect(control_, &QSslSocket::readyRead, this, &FtpClient::controlReadable);
+    connect(control_, &QSslSocket::disconnected, this, &FtpClient::controlClosed);
+    connect(control_, &QSslSocket::connected, this, &FtpClient::wake);
+    connect(control_, &QSslSocket::encrypted, this, &FtpClient::wake);
+    connect(control_, &QSslSocket::errorOccurred, this, &FtpClient::controlError);
+}
+
+void FtpClient::controlError() {
+    switch (control_->error()) {
+        case QAbstractSocket::SslHandshakeFailedError:
+        case QAbstractSocket::SslInternalError:
+        case QAbstractSocket::SslInvalidUserDataError:
+            tlsError_ = control_->errorString();
+            break;
+        default:
+            break;
+    }
+    wake();
 }
 
 FtpClient::~FtpClient() {
@@ -74,6 +101,10 @@ FtpClient::~FtpClient() {
     }
     control_->disconnect(this);
     control_->abort();
+}
+
+bool FtpClient::isEncrypted() const {
+    return control_->isEncrypted();
 }
 
 bool FtpClient::isConnected() const {
@@ -243,6 +274,8 @@ void FtpClient::connectHost() {
         emit onInvalidHost();
         throw FtpError(R::Connect, QStringLiteral("Null Remote Address"));
     }
+    makeControl();
+    tlsError_.clear();
     replies_.clear();
     assembler_.reset();
     codec_ = NameCodec(false);
@@ -286,7 +319,7 @@ void FtpClient::connectHost() {
     control_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     setState(State::AwaitingGreeting);
     try {
-        login(generation);
+        login(generation, *hp);
         learnServer(generation);
     } catch (const FtpError& e) {
         QString message = QString::fromStdString(e.what());
@@ -319,9 +352,11 @@ void FtpClient::connectHost() {
     }
 }
 
-void FtpClient::login(quint64 generation) {
+void FtpClient::login(quint64 generation, const HostPort& hp) {
     FtpReply reply = readReply(generation);  // the greeting; 120 "ready soon" is skipped
     if (!reply.positive()) throw FtpError(FtpError::Reason::Refused, text(reply.lastLine()));
+    const bool tls = encryption_ == Encryption::ExplicitTls;
+    if (tls) startTls(generation, QString::fromStdString(hp.host), hp.port);
     send("USER " + argument(user_));
     reply = readReply(generation);
     if (reply.code == 331) {
@@ -330,6 +365,80 @@ void FtpClient::login(quint64 generation) {
     }
     // 332 asks for an account, which we have none of.
     if (!reply.positive()) throw FtpError(FtpError::Reason::Refused, text(reply.lastLine()));
+    if (tls) protectData(generation);
+}
+
+void FtpClient::startTls(quint64 generation, const QString& host, quint16 port) {
+    using R = FtpError::Reason;
+    // Whatever goes wrong here, nothing is ever sent without encryption.
+    const auto fail = [this](R reason, const QString& message) {
+        emit onStatus(message);
+        throw FtpError(reason, message);
+    };
+    if (!QSslSocket::supportsSsl())
+        fail(R::Local, QStringLiteral("Encryption is not available: this system has no TLS "
+                                      "library that Qt can use. Not connected."));
+    send("AUTH TLS");
+    const FtpReply reply = readReply(generation);
+    if (reply.code != 234)
+        fail(R::Refused,
+             QStringLiteral("The server refused encryption (AUTH TLS: \"%1\"). Not connected: "
+                            "this connection requires TLS.")
+                 .arg(text(reply.lastLine())));
+    setState(State::AwaitingTlsHandshake);
+    QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+    // The certificate is judged below, where an untrusted one can be asked about.
+    conf.setPeerVerifyMode(QSslSocket::QueryPeer);
+    // The data connections resume this session: servers check that they come from us.
+    conf.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
+    control_->setSslConfiguration(conf);
+    control_->setPeerVerifyName(host);
+    control_->startClientEncryption();
+    const WaitEnd end = waitUntil(
+        [this] { return control_->isEncrypted() || !tlsError_.isEmpty(); }, timeoutMs_, generation);
+    if (!tlsError_.isEmpty())
+        fail(R::Protocol,
+             QStringLiteral("TLS handshake failed: %1. Not connected.").arg(tlsError_));
+    if (end == WaitEnd::Timeout) {
+        closeControl(QStringLiteral("Timed out waiting for the server"), R::Timeout);
+        fail(R::Protocol, QStringLiteral("TLS handshake failed: the server did not answer it. "
+                                         "Not connected."));
+    }
+    if (end != WaitEnd::Done) throwWaitEnd(end);
+
+    const QList<QSslError> problems =
+        QSslCertificate::verify(control_->peerCertificateChain(), host);
+    if (problems.isEmpty()) return;
+    UntrustedCertificate question;
+    question.host = host;
+    question.port = port;
+    question.fingerprint = certificateFingerprint(control_->peerCertificate());
+    question.reason = describeCertificateProblems(problems);
+    setState(State::AwaitingTrustDecision);
+    const bool accepted = certificateCheck_ && certificateCheck_(question);
+    if (abortGeneration_ != generation) throwWaitEnd(WaitEnd::Aborted);
+    if (state_ == State::Disconnected) throwWaitEnd(WaitEnd::Closed);
+    if (!accepted)
+        fail(R::Refused, QStringLiteral("Certificate of %1:%2 not trusted (%3). Not connected.")
+                             .arg(host)
+                             .arg(port)
+                             .arg(question.reason));
+}
+
+void FtpClient::protectData(quint64 generation) {
+    for (const char* command : {"PBSZ 0", "PROT P"}) {
+        send(command);
+        const FtpReply reply = readReply(generation);
+        if (!reply.positive()) {
+            const QString message =
+                QStringLiteral(
+                    "The server refused to encrypt data connections (%1: \"%2\"). "
+                    "Not connected.")
+                    .arg(QString::fromLatin1(command), text(reply.lastLine()));
+            emit onStatus(message);
+            throw FtpError(FtpError::Reason::Refused, message);
+        }
+    }
 }
 
 void FtpClient::learnServer(quint64 generation) {

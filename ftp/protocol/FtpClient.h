@@ -13,14 +13,16 @@
 #include "ftp/protocol/FtpError.h"
 #include "ftp/protocol/FtpNames.h"
 #include "ftp/protocol/FtpReply.h"
+#include "ftp/protocol/FtpTls.h"
 
 class QEventLoop;
 class QIODevice;
-class QTcpSocket;
+class QSslSocket;
 
 namespace sorxfer {
 
 class FtpDataChannel;
+struct HostPort;
 
 // The two columns of a parsed listing, entry i in line i of each, in the server's order.
 struct DirectoryList {
@@ -40,11 +42,16 @@ class FtpClient : public QObject {
     // changes it is setState(), which logs each change to the category "sorxfer.ftp.state"
     // (off by default; QT_LOGGING_RULES="sorxfer.ftp.state.debug=true" shows them).
     enum class State {
-        Disconnected,      // no control connection
-        Connecting,        // waiting for the TCP connection
-        AwaitingGreeting,  // connected; the server's 220 has not come yet
-        AwaitingUser,      // login: the reply to USER, PASS, SYST, FEAT, OPTS UTF8 ON
+        Disconnected,           // no control connection
+        Connecting,             // waiting for the TCP connection
+        AwaitingGreeting,       // connected; the server's 220 has not come yet
+        AwaitingAuth,           // AUTH TLS sent
+        AwaitingTlsHandshake,   // encrypting the control connection
+        AwaitingTrustDecision,  // the user is asked about an untrusted certificate
+        AwaitingUser,           // login: the reply to USER, PASS, PBSZ, PROT, SYST, FEAT, OPTS
         AwaitingPass,
+        AwaitingPbsz,
+        AwaitingProt,
         AwaitingSyst,
         AwaitingFeat,
         AwaitingOptsUtf8,
@@ -88,6 +95,13 @@ class FtpClient : public QObject {
     // EPRT for IPv6).
     void setPassive(bool passive) { passive_ = passive; }
     bool passive() const { return passive_; }
+    // ExplicitTls: AUTH TLS after the greeting, the login and every data connection encrypted;
+    // a server that cannot do it is not used at all.
+    void setEncryption(Encryption e) { encryption_ = e; }
+    Encryption encryption() const { return encryption_; }
+    // Asked when the system does not trust the server's certificate; without one, such a
+    // certificate ends the connection attempt.
+    void setCertificateCheck(CertificateCheck check) { certificateCheck_ = std::move(check); }
     // How long any wait may last without the server doing anything, in milliseconds.
     void setTimeout(int ms) { timeoutMs_ = ms; }
     int timeout() const { return timeoutMs_; }
@@ -97,6 +111,7 @@ class FtpClient : public QObject {
     bool isConnected() const;
     QString serverType() const { return serverType_; }  // the SYST reply line
     bool utf8Names() const { return codec_.utf8(); }    // the server listed UTF8 in FEAT
+    bool isEncrypted() const;                           // the control connection uses TLS
     // The server listed MLST in FEAT: listings use MLSD (exact types and names), not LIST.
     bool machineListings() const { return machineListings_; }
 
@@ -169,7 +184,11 @@ class FtpClient : public QObject {
     [[noreturn]] void refuse(CmdType kind, const FtpReply& reply);
     QString text(const std::string& bytes) const;
 
-    void login(quint64 generation);
+    void makeControl();
+    void controlError();
+    void startTls(quint64 generation, const QString& host, quint16 port);
+    void protectData(quint64 generation);
+    void login(quint64 generation, const HostPort& hp);
     void learnServer(quint64 generation);
     FtpReply simple(CmdType kind, const QByteArray& command);
     void runTransfer(Transfer& t);
@@ -178,13 +197,16 @@ class FtpClient : public QObject {
     void drainAbort();
     void dataProgress(Transfer& t, bool last);
 
-    QTcpSocket* control_;
+    QSslSocket* control_ = nullptr;
     ReplyAssembler assembler_;
     std::deque<FtpReply> replies_;
     NameCodec codec_;
     State state_ = State::Disconnected;
     QString host_, user_, password_;
     bool passive_ = false;
+    Encryption encryption_ = Encryption::None;
+    CertificateCheck certificateCheck_;
+    QString tlsError_;  // why the TLS handshake failed
     bool epsvRefused_ = false;
     bool machineListings_ = false;
     bool sizeFeature_ = false;  // FEAT listed SIZE: a download without a stated size asks for it

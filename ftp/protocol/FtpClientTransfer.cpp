@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QScopeGuard>
-#include <QTcpSocket>
+#include <QSslSocket>
 #include <algorithm>
 #include <limits>
 
@@ -57,6 +57,10 @@ void FtpClient::dataProgress(Transfer& t, bool last) {
 }
 
 void FtpClient::openDataChannel(FtpDataChannel& channel, quint64 generation) {
+    // The session ticket is read now: the server may have sent a newer one since the login.
+    if (control_->isEncrypted())
+        channel.encrypt(control_->sslConfiguration(), control_->peerVerifyName(),
+                        control_->peerCertificate());
     const QHostAddress peer = control_->peerAddress();
     bool isV4 = false;
     const quint32 peerV4 = peer.toIPv4Address(&isV4);
@@ -89,8 +93,8 @@ void FtpClient::openDataChannel(FtpDataChannel& channel, quint64 generation) {
             port = a->port;
         }
         channel.connectTo(isV4 ? QHostAddress(peerV4) : peer, port);
-        const WaitEnd end =
-            waitUntil([&] { return channel.isOpen() || channel.failed(); }, timeoutMs_, generation);
+        const WaitEnd end = waitUntil([&] { return channel.isReached() || channel.failed(); },
+                                      timeoutMs_, generation);
         if (end != WaitEnd::Done) throwWaitEnd(end);
         if (channel.failed()) throw FtpError(FtpError::Reason::Local, channel.error());
         return;

@@ -2,10 +2,30 @@
 #include "ftp/protocol/FtpDataChannel.h"
 
 #include <QIODevice>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 namespace sorxfer {
+
+// Takes the server's data connection as a TLS-capable socket when the transfer is encrypted.
+class DataServer : public QTcpServer {
+  public:
+    DataServer(bool tls, QObject* parent) : QTcpServer(parent), tls_(tls) {}
+
+  protected:
+    void incomingConnection(qintptr descriptor) override {
+        QTcpSocket* s = tls_ ? new QSslSocket(this) : new QTcpSocket(this);
+        if (!s->setSocketDescriptor(descriptor)) {
+            delete s;
+            return;
+        }
+        addPendingConnection(s);
+    }
+
+  private:
+    bool tls_;
+};
 
 namespace {
 // Large blocks keep the per-call cost small; the write queue bound keeps memory flat.
@@ -25,7 +45,7 @@ FtpDataChannel::~FtpDataChannel() {
 
 bool FtpDataChannel::listen(const QHostAddress& localAddress, const QHostAddress& peer) {
     peer_ = peer;
-    server_ = new QTcpServer(this);
+    server_ = new DataServer(tls_, this);
     server_->setMaxPendingConnections(1);
     connect(server_, &QTcpServer::newConnection, this, &FtpDataChannel::accept);
     if (!server_->listen(localAddress, 0)) {
@@ -50,19 +70,57 @@ void FtpDataChannel::accept() {
         }
         adopt(s);
         server_->close();
+        secureOrOpen();
     }
 }
 
+void FtpDataChannel::encrypt(const QSslConfiguration& conf, const QString& peerName,
+                             const QSslCertificate& expected) {
+    tls_ = true;
+    tlsConf_ = conf;
+    peerName_ = peerName;
+    expected_ = expected;
+}
+
+QTcpSocket* FtpDataChannel::makeSocket() {
+    if (tls_) return new QSslSocket(this);
+    return new QTcpSocket(this);
+}
+
 void FtpDataChannel::connectTo(const QHostAddress& host, quint16 port) {
-    auto* s = new QTcpSocket(this);
+    QTcpSocket* s = makeSocket();
     adopt(s);
-    open_ = false;
-    connect(s, &QTcpSocket::connected, this, [this] {
-        open_ = true;
-        emit changed();
-        pump();
-    });
+    connect(s, &QTcpSocket::connected, this, &FtpDataChannel::secureOrOpen);
     s->connectToHost(host, port);
+}
+
+void FtpDataChannel::secureOrOpen() {
+    reached_ = true;
+    if (!tls_) {
+        markOpen();
+        return;
+    }
+    auto* ssl = static_cast<QSslSocket*>(socket_);
+    ssl->setSslConfiguration(tlsConf_);
+    ssl->setPeerVerifyName(peerName_);
+    connect(ssl, &QSslSocket::encrypted, this, [this, ssl] {
+        const QSslCertificate shown = ssl->peerCertificate();
+        if (!expected_.isNull() && !shown.isNull() && shown != expected_) {
+            fail(
+                QStringLiteral("The data connection shows another certificate than the "
+                               "control connection"));
+            return;
+        }
+        markOpen();
+    });
+    ssl->startClientEncryption();
+    emit changed();
+}
+
+void FtpDataChannel::markOpen() {
+    open_ = true;
+    emit changed();
+    pump();
 }
 
 void FtpDataChannel::adopt(QTcpSocket* socket) {
@@ -70,16 +128,22 @@ void FtpDataChannel::adopt(QTcpSocket* socket) {
     socket_->setParent(this);
     connect(socket_, &QTcpSocket::readyRead, this, &FtpDataChannel::receiveAvailable);
     connect(socket_, &QTcpSocket::bytesWritten, this, &FtpDataChannel::sendMore);
+    if (auto* ssl = qobject_cast<QSslSocket*>(socket_))
+        connect(ssl, &QSslSocket::encryptedBytesWritten, this, &FtpDataChannel::sendMore);
     connect(socket_, &QTcpSocket::disconnected, this, &FtpDataChannel::socketClosed);
     connect(socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
-        if (e == QAbstractSocket::RemoteHostClosedError) return;  // the normal end of a download
+        if (e == QAbstractSocket::RemoteHostClosedError) {  // the normal end of a download
+            // A TLS server's close_notify: the data is complete, but the server holds the TCP
+            // connection until we close our side too.
+            if (tls_) {
+                socketClosed();
+                if (socket_->state() != QAbstractSocket::UnconnectedState)
+                    socket_->disconnectFromHost();
+            }
+            return;
+        }
         if (!finished_) fail(QStringLiteral("Data connection failed: ") + socket_->errorString());
     });
-    open_ = socket_->state() == QAbstractSocket::ConnectedState;
-    if (open_) {
-        emit changed();
-        pump();
-    }
 }
 
 bool FtpDataChannel::isOpen() const {
@@ -139,9 +203,13 @@ bool FtpDataChannel::writeAll(const QByteArray& block) {
 }
 
 void FtpDataChannel::sendMore() {
-    if (!source_ || !socket_ || !open_ || sourceDone_ || failed()) return;
+    if (!source_ || !socket_ || !open_ || failed()) return;
+    if (sourceDone_) {
+        closeWhenSent();
+        return;
+    }
     bool moved = false;
-    while (socket_->bytesToWrite() < kMaxQueued) {
+    while (queued() < kMaxQueued) {
         const QByteArray block = source_->read(kChunk);
         if (block.isEmpty()) {
             if (!source_->atEnd()) {
@@ -149,8 +217,7 @@ void FtpDataChannel::sendMore() {
                 return;
             }
             sourceDone_ = true;
-            // Closing after the queued bytes tells the server that the file is complete.
-            socket_->disconnectFromHost();
+            closeWhenSent();
             break;
         }
         socket_->write(block);
@@ -158,6 +225,25 @@ void FtpDataChannel::sendMore() {
         moved = true;
     }
     if (moved) emit progress();
+}
+
+qint64 FtpDataChannel::queued() const {
+    // A TLS socket encrypts what it is given at once; the bytes then wait in its plain
+    // socket, which must count too, or a fast disk would queue the whole file in memory.
+    if (tls_)
+        return socket_->bytesToWrite() + static_cast<QSslSocket*>(socket_)->encryptedBytesToWrite();
+    return socket_->bytesToWrite();
+}
+
+void FtpDataChannel::closeWhenSent() {
+    // Closing after the queued bytes tells the server that the file is complete. With TLS the
+    // close must wait until every byte is out, so that the close_notify goes last: a TLS socket
+    // asked to close with data still queued can drop the close_notify, and the server then
+    // takes the bare end of the connection for a failure.
+    if (closing_) return;
+    if (tls_ && queued() > 0) return;
+    closing_ = true;
+    socket_->disconnectFromHost();
 }
 
 void FtpDataChannel::socketClosed() {

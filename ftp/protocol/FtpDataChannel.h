@@ -4,13 +4,16 @@
 
 #include <QHostAddress>
 #include <QObject>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QString>
 
 class QIODevice;
-class QTcpServer;
 class QTcpSocket;
 
 namespace sorxfer {
+
+class DataServer;
 
 // Owns its listening socket and data socket. The direction is chosen once with receiveTo()
 // or sendFrom(); the channel then moves bytes as the event loop runs and reports progress.
@@ -21,6 +24,12 @@ class FtpDataChannel : public QObject {
     explicit FtpDataChannel(QObject* parent = nullptr);
     ~FtpDataChannel() override;
 
+    // Encrypts the data connection, set before listen() or connectTo(). We are the TLS client
+    // in both modes, resuming the session of conf (the control connection's); the server must
+    // show the certificate it showed there.
+    void encrypt(const QSslConfiguration& conf, const QString& peerName,
+                 const QSslCertificate& expected);
+
     // Active mode: listens on localAddress (the control connection's own address) with a port
     // the system picks, and will take exactly one connection, from peer only.
     bool listen(const QHostAddress& localAddress, const QHostAddress& peer);
@@ -28,7 +37,10 @@ class FtpDataChannel : public QObject {
     // Passive mode: connects to the server's data port.
     void connectTo(const QHostAddress& host, quint16 port);
 
-    bool isOpen() const;  // the data connection is established
+    bool isOpen() const;  // the data connection is established (and encrypted, with TLS)
+    // The TCP connection is made. With TLS the server starts its side of the handshake only
+    // after the transfer command, so that is all a passive transfer can wait for first.
+    bool isReached() const { return reached_; }
 
     // Everything the server sends goes to sink (not owned) until the server closes; more than
     // limit bytes (when limit > 0) fail the transfer.
@@ -51,14 +63,23 @@ class FtpDataChannel : public QObject {
   private:
     void accept();
     void adopt(QTcpSocket* socket);
+    QTcpSocket* makeSocket();
+    void secureOrOpen();
+    void markOpen();
     void pump();
     void receiveAvailable();
     bool writeAll(const QByteArray& block);
     void sendMore();
+    void closeWhenSent();
+    qint64 queued() const;  // bytes given to the socket and not yet sent
     void socketClosed();
     void fail(const QString& why);
 
-    QTcpServer* server_ = nullptr;
+    DataServer* server_ = nullptr;
+    bool tls_ = false;
+    QSslConfiguration tlsConf_;
+    QString peerName_;
+    QSslCertificate expected_;
     QTcpSocket* socket_ = nullptr;
     QHostAddress peer_;
     QIODevice* sink_ = nullptr;
@@ -66,7 +87,9 @@ class FtpDataChannel : public QObject {
     qint64 limit_ = 0;
     qint64 transferred_ = 0;
     bool open_ = false;
+    bool reached_ = false;
     bool sourceDone_ = false;
+    bool closing_ = false;
     bool finished_ = false;
     QString error_;
 };

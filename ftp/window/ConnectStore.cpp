@@ -16,6 +16,8 @@ namespace {
 
 const std::string kConnect = "Connect";
 const std::string kRemoteDirectory = "RemoteDirectory";
+const std::string kEncryption = "Encryption";  // 0: none, 1: require explicit TLS
+const std::string kTrusted = "TrustedCertificates";
 
 std::string bytes(const QString& s) {
     return s.toStdString();
@@ -43,6 +45,9 @@ ConnectValues readValues(const wf::IniFile& ini, const std::string& section) {
     v.directory = text(ini.readString(section, "Directory"));
     v.passive = ini.readInteger(section, "Passive", 0) != 0;
     v.remoteDirectory = text(ini.readString(section, kRemoteDirectory));
+    // Any value but 0 asks for TLS: an unknown one must not silently mean plain text.
+    v.encryption =
+        ini.readInteger(section, kEncryption, 0) != 0 ? Encryption::ExplicitTls : Encryption::None;
     return v;
 }
 
@@ -55,11 +60,16 @@ void writeValues(wf::IniFile& ini, const std::string& section, const ConnectValu
                              {"Password", bytes(ReverseText(v.password))},
                              {"Directory", bytes(v.directory)},
                              {"Passive", v.passive ? "1" : "0"},
-                             {kRemoteDirectory, bytes(v.remoteDirectory)}});
+                             {kRemoteDirectory, bytes(v.remoteDirectory)},
+                             {kEncryption, v.encryption == Encryption::None ? "0" : "1"}});
     ini.writeStrings(section, keys);
 }
 
 }  // namespace
+
+QString certificateKey(const QString& host, quint16 port) {
+    return host.toLower() + QLatin1Char(':') + QString::number(port);
+}
 
 void sortProfileNames(QStringList& names) {
     std::stable_sort(names.begin(), names.end(), profileLess);
@@ -107,6 +117,19 @@ ConnectValues ConnectStore::loadLast() const {
 void ConnectStore::saveLast(const ConnectValues& v) {
     wf::IniFile ini = privateIni(settingsPath_);
     writeValues(ini, kConnect, v, {{"Profile", bytes(v.profile)}});
+}
+
+bool ConnectStore::isTrustedCertificate(const QString& host, quint16 port,
+                                        const QString& fingerprint) const {
+    if (fingerprint.isEmpty()) return false;
+    const std::string kept =
+        privateIni(settingsPath_).readString(kTrusted, bytes(certificateKey(host, port)));
+    return QString::fromStdString(kept).compare(fingerprint, Qt::CaseInsensitive) == 0;
+}
+
+void ConnectStore::trustCertificate(const QString& host, quint16 port, const QString& fingerprint) {
+    privateIni(settingsPath_)
+        .writeString(kTrusted, bytes(certificateKey(host, port)), bytes(fingerprint));
 }
 
 void ConnectStore::rememberRemoteDirectory(const ConnectValues& connection, const QString& folder) {

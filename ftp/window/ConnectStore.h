@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ftp/protocol/FtpTls.h"
+
 namespace sorxfer {
 
 struct ConnectValues {
@@ -16,6 +18,7 @@ struct ConnectValues {
     QString directory;  // local folder to start in
     bool passive = false;
     QString remoteDirectory{};  // the server folder the last session of this profile was in
+    Encryption encryption = Encryption::None;
 
     bool operator==(const ConnectValues&) const = default;
 };
@@ -23,7 +26,8 @@ struct ConnectValues {
 // Reads and writes both files; every write is on disk before the call returns and a refused
 // one throws wf::Error("Unable to write to " + path, then the reason). A profile and the last
 // values are each written in one replacement of their file, so a refused write leaves the
-// former entry whole. Missing files, sections and keys read as empty (Passive as off).
+// former entry whole. Missing files, sections and keys read as empty (Passive as off,
+// Encryption as none).
 class ConnectStore {
   public:
     // appDir: the program's folder. The files' places are worked out once, here.
@@ -47,10 +51,18 @@ class ConnectStore {
     // values, and in the profile of that name when it still names the same host and user.
     void rememberRemoteDirectory(const ConnectValues& connection, const QString& folder);
 
+    // Certificates the user chose to trust although the system does not, one per host and
+    // port, in "sorxfer.ini". Trusted: the fingerprint is the one remembered for host:port.
+    bool isTrustedCertificate(const QString& host, quint16 port, const QString& fingerprint) const;
+    void trustCertificate(const QString& host, quint16 port, const QString& fingerprint);
+
   private:
     QString profilesPath_;
     QString settingsPath_;
 };
+
+// The key under which a certificate is trusted: "host:port", the host in lower case.
+QString certificateKey(const QString& host, quint16 port);
 
 // The order of the profile list: without regard to case, then by the exact text.
 void sortProfileNames(QStringList& names);

@@ -27,10 +27,11 @@ class StarPasswordStyle : public QProxyStyle {
     }
 };
 
-// Geometry of the dialog, client area 313 x 214: a framed group with the fields and the
+// Geometry of the dialog, client area 313 x 239: a framed group with the fields and the
 // button column, OK and Cancel centred below it.
+constexpr int kRows = 7;
 constexpr int kClientWidth = 313;
-constexpr int kClientHeight = 214;
+constexpr int kClientHeight = 239;
 constexpr int kLabelX = 8, kLabelWidth = 90;
 constexpr int kFieldX = 100, kFieldWidth = 122;
 constexpr int kColumnX = 228, kColumnWidth = 61;
@@ -64,7 +65,7 @@ void TDlgConnect::buildControls() {
     setFont(small);
     group_ = new QGroupBox(this);
     group_->setObjectName(QStringLiteral("GroupBox1"));
-    const int groupHeight = rowY(6) + 4;
+    const int groupHeight = rowY(kRows) + 4;
     group_->setGeometry(8, 2, kClientWidth - 16, groupHeight);
 
     auto label = [this](const char* text, int row, QWidget* buddy) {
@@ -106,12 +107,20 @@ void TDlgConnect::buildControls() {
     cbPassive = new QCheckBox(QStringLiteral("Passive mode"), group_);
     cbPassive->setObjectName(QStringLiteral("cbPassive"));
     cbPassive->setGeometry(kFieldX, rowY(5), kFieldWidth, kRowHeight);
+    cbEncryption = new QComboBox(group_);
+    cbEncryption->setObjectName(QStringLiteral("cbEncryption"));
+    // Item i is Encryption value i.
+    cbEncryption->addItems({QStringLiteral("None"), QStringLiteral("Require explicit TLS")});
+    cbEncryption->setGeometry(kFieldX, rowY(6),
+                              kFieldWidth + kColumnX - kFieldX - kFieldWidth + kColumnWidth,
+                              kRowHeight);
 
     label("Profile Name:", 0, CBProfile);
     label("Host Name:", 1, EditHostName);
     label("User ID:", 2, EditUserID);
     label("Password:", 3, EditPassword);
     label("Local Directory:", 4, DirectoryEdit1);
+    label("Encryption:", 6, cbEncryption);
 
     auto columnButton = [this](const char* name, const char* caption, int row) {
         auto* b = new QPushButton(QString::fromLatin1(caption), group_);
@@ -137,9 +146,9 @@ void TDlgConnect::buildControls() {
                            kButtonHeight);
 
     // Tab order: the fields from top to bottom, OK, Cancel, then the column.
-    QWidget* order[] = {CBProfile,      EditHostName, EditUserID, EditPassword,
-                        DirectoryEdit1, cbPassive,    OKBtn,      CancelBtn,
-                        btnSave,        btnDelete,    btnNew};
+    QWidget* order[] = {CBProfile,      EditHostName, EditUserID,   EditPassword,
+                        DirectoryEdit1, cbPassive,    cbEncryption, OKBtn,
+                        CancelBtn,      btnSave,      btnDelete,    btnNew};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
@@ -168,6 +177,9 @@ QString TDlgConnect::directory() const {
 bool TDlgConnect::passive() const {
     return cbPassive->isChecked();
 }
+Encryption TDlgConnect::encryption() const {
+    return cbEncryption->currentIndex() == 1 ? Encryption::ExplicitTls : Encryption::None;
+}
 
 ConnectValues TDlgConnect::values() const {
     ConnectValues v;
@@ -177,6 +189,7 @@ ConnectValues TDlgConnect::values() const {
     v.password = password();
     v.directory = directory();
     v.passive = passive();
+    v.encryption = encryption();
     v.remoteDirectory = remoteDirectory_;
     return v;
 }
@@ -188,6 +201,7 @@ void TDlgConnect::showValues(const ConnectValues& v, bool withProfile) {
     EditPassword->setText(v.password);
     DirectoryEdit1->setText(v.directory);
     cbPassive->setChecked(v.passive);
+    cbEncryption->setCurrentIndex(v.encryption == Encryption::ExplicitTls ? 1 : 0);
     remoteDirectory_ = v.remoteDirectory;
 }
 

@@ -32,6 +32,7 @@ class TDlgConnect : public QDialog {
     QString password() const;
     QString directory() const;
     bool passive() const;
+    Encryption encryption() const;
     ConnectValues values() const;
 
     // Handlers, public so that the window's tests can reach them too.
@@ -49,6 +50,7 @@ class TDlgConnect : public QDialog {
     QLineEdit* EditPassword;
     FolderEdit* DirectoryEdit1;
     QCheckBox* cbPassive;
+    QComboBox* cbEncryption;  // "None", "Require explicit TLS"
     QPushButton* btnSave;
     QPushButton* btnDelete;
     QPushButton* btnNew;

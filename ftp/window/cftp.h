@@ -164,6 +164,11 @@ class TForm1 : public QWidget {
     bool paneKeyEvent(QWidget* pane, QObject* watched, QKeyEvent* event);
     bool paneDropEvent(QWidget* pane, QEvent* event);
     void showProgressInTitle(bool upload);
+
+    // ---- Encrypted connections (explicit TLS) ----
+    // Asked by NMFTP1 when the system does not trust a server's certificate: a certificate
+    // trusted earlier for that host and port is taken, else the user decides, once.
+    bool confirmCertificate(const UntrustedCertificate& certificate);
 };
 
 }  // namespace sorxfer

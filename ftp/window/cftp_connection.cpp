@@ -27,6 +27,9 @@ void TForm1::BtnConnectClick() {
         NMFTP1->setUserID(dialog.userID());
         NMFTP1->setPassword(dialog.password());
         NMFTP1->setPassive(dialog.passive());
+        NMFTP1->setEncryption(dialog.encryption());
+        NMFTP1->setCertificateCheck(
+            [this](const UntrustedCertificate& c) { return confirmCertificate(c); });
         // A folder that is not there ends the command before any connection is tried.
         if (!dialog.directory().isEmpty()) DirectoryListBox1->setDirectory(dialog.directory());
         log(QStringLiteral("Connecting"));

@@ -19,14 +19,21 @@ void WindowTest::SetUp() {
     ASSERT_TRUE(QDir(tmp_.path()).mkpath("local"));
     server = std::make_unique<FtpTestServer>(serverArgs());
     ASSERT_TRUE(server->started()) << server->startError().toStdString();
-    form = std::make_unique<TForm1>(appDir());
+    form = showWindow(appDir(), seen);
+    ASSERT_TRUE(form);
+}
+
+std::unique_ptr<TForm1> showWindow(const QString& appDir, QStringList& seen) {
+    auto form = std::make_unique<TForm1>(appDir);
     form->NMFTP1->setTimeout(5000);
-    QObject::connect(form->Memo1, &QPlainTextEdit::textChanged, form.get(), [this] {
-        const QString text = form->Memo1->toPlainText();
+    TForm1* f = form.get();
+    QObject::connect(f->Memo1, &QPlainTextEdit::textChanged, f, [f, &seen] {
+        const QString text = f->Memo1->toPlainText();
         if (!text.isEmpty()) seen << text.section('\n', -1);
     });
     form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    if (!QTest::qWaitForWindowExposed(f)) return nullptr;
+    return form;
 }
 
 void WindowTest::connectWith(const QString& host, const QString& user, const QString& password,

@@ -11,8 +11,8 @@
 #include <memory>
 #include <ostream>
 
-#include "tests/support/FtpTestServer.h"
 #include "ftp/window/cftp.h"
+#include "tests/support/FtpTestServer.h"
 #include "tests/support/ScriptedPrompter.h"
 
 // Readable failure messages for Qt's strings.
@@ -24,6 +24,10 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
 }
 
 namespace sorxfer::test {
+
+// The window for a program folder, shown offscreen, with every line its status log shows
+// appended to seen (across the log's emptyings); null when it could not be shown.
+std::unique_ptr<TForm1> showWindow(const QString& appDir, QStringList& seen);
 
 class WindowTest : public ::testing::Test {
   protected:

@@ -381,7 +381,7 @@ TEST_F(ConnectDialog, RunThroughThePrompterItHandsBackTheFields) {
 TEST_F(ConnectDialog, LayoutNamesAndTabOrder) {
     auto d = open();
     EXPECT_EQ(d->windowTitle(), "Connect");
-    EXPECT_EQ(d->size(), QSize(313, 214));
+    EXPECT_EQ(d->size(), QSize(313, 239));
     EXPECT_TRUE(d->windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(d->OKBtn->isDefault());
     EXPECT_EQ(d->OKBtn->text(), "OK");
@@ -392,12 +392,12 @@ TEST_F(ConnectDialog, LayoutNamesAndTabOrder) {
     EXPECT_EQ(d->cbPassive->text(), "Passive mode");
     for (const char* name :
          {"CBProfile", "EditHostName", "EditUserID", "EditPassword", "DirectoryEdit1", "cbPassive",
-          "OKBtn", "CancelBtn", "btnSave", "btnDelete", "btnNew"})
+          "cbEncryption", "OKBtn", "CancelBtn", "btnSave", "btnDelete", "btnNew"})
         EXPECT_NE(d->findChild<QWidget*>(name), nullptr) << name;
     QStringList labels;
     for (QLabel* l : d->findChildren<QLabel*>()) labels << l->text();
-    for (const char* t :
-         {"Profile Name:", "Host Name:", "User ID:", "Password:", "Local Directory:"})
+    for (const char* t : {"Profile Name:", "Host Name:", "User ID:", "Password:",
+                          "Local Directory:", "Encryption:"})
         EXPECT_TRUE(labels.contains(t)) << t;
     // The password box shows "*" for each character.
     EXPECT_EQ(d->EditPassword->echoMode(), QLineEdit::Password);
@@ -407,9 +407,9 @@ TEST_F(ConnectDialog, LayoutNamesAndTabOrder) {
                                                   d->EditPassword),
               '*');
     // Tab order: the focus chain's tab stops, each inner editor counted as its control.
-    const QStringList named{"CBProfile",      "EditHostName", "EditUserID", "EditPassword",
-                            "DirectoryEdit1", "cbPassive",    "OKBtn",      "CancelBtn",
-                            "btnSave",        "btnDelete",    "btnNew"};
+    const QStringList named{"CBProfile",      "EditHostName", "EditUserID",   "EditPassword",
+                            "DirectoryEdit1", "cbPassive",    "cbEncryption", "OKBtn",
+                            "CancelBtn",      "btnSave",      "btnDelete",    "btnNew"};
     QStringList order;
     QWidget* w = d->CBProfile;
     do {
@@ -422,8 +422,8 @@ TEST_F(ConnectDialog, LayoutNamesAndTabOrder) {
         w = w->nextInFocusChain();
     } while (w && w != d->CBProfile && order.size() < 20);
     EXPECT_EQ(order, (QStringList{"CBProfile", "EditHostName", "EditUserID", "EditPassword",
-                                  "DirectoryEdit1", "cbPassive", "OKBtn", "CancelBtn", "btnSave",
-                                  "btnDelete", "btnNew"}));
+                                  "DirectoryEdit1", "cbPassive", "cbEncryption", "OKBtn",
+                                  "CancelBtn", "btnSave", "btnDelete", "btnNew"}));
     // The column stands beside its fields; OK and Cancel are centred below the group.
     const auto centreY = [](QWidget* x) { return x->geometry().center().y(); };
     EXPECT_LE(std::abs(centreY(d->btnSave) - centreY(d->CBProfile)), 2);
@@ -432,7 +432,7 @@ TEST_F(ConnectDialog, LayoutNamesAndTabOrder) {
     const QGroupBox* group = d->findChild<QGroupBox*>();
     ASSERT_NE(group, nullptr);
     EXPECT_GT(d->OKBtn->y(), group->geometry().bottom());
-    EXPECT_LE(d->CancelBtn->geometry().bottom(), 214);
+    EXPECT_LE(d->CancelBtn->geometry().bottom(), 239);
     const int left = d->OKBtn->x();
     const int right = 313 - d->CancelBtn->geometry().right() - 1;
     EXPECT_LE(std::abs(left - right), 1);
