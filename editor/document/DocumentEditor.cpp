@@ -330,9 +330,9 @@ void DocumentEditor::fitToLineLengths() {
     setHighlighter(highlighter_);
 }
 
-// See LineSegments.h. The cache holds the widths of two runs per run of the document, so
-// that a change finds all but its own run measured; a short-lined document keeps
-// Scintilla's own small cache.
+// See LineSegments.h. The cache has room for every run of the document (a power of two at
+// or above their count), so that a change finds all but its own runs measured; a
+// short-lined document keeps Scintilla's own small cache.
 void DocumentEditor::segmentLongLines(long from, long to) {
     constexpr long kDefaultCacheEntries = 1024;
     constexpr long kMostCacheEntries = 1L << 22;
@@ -340,7 +340,7 @@ void DocumentEditor::segmentLongLines(long from, long to) {
     // A power of two, so that edits seldom make it grow.
     const long entries =
         longLines_ ? std::clamp(static_cast<long>(std::bit_ceil(static_cast<unsigned long>(
-                                    2 * length / static_cast<long>(kSegmentBytes)))),
+                                    length / static_cast<long>(kSegmentBytes)))),
                                 kDefaultCacheEntries, kMostCacheEntries)
                    : kDefaultCacheEntries;
     // Setting the size empties the cache: only when the document has outgrown it.

@@ -118,7 +118,7 @@ TEST(LongLines, ALongLineIsCutIntoShortRunsAndStaysCutAsItIsEdited) {
     expectCut(editor, 0, 4000);
     expectCut(editor, length - 4000, length);
     // Room in Scintilla's cache of run widths for every run of the line.
-    EXPECT_GE(send(editor, B::SCI_GETPOSITIONCACHE), 2 * length / long(kSegmentBytes));
+    EXPECT_GE(send(editor, B::SCI_GETPOSITIONCACHE), length / long(kSegmentBytes));
 
     // A large insertion through the editor's own operations, and one through Scintilla's.
     const long middle = length / 2;
