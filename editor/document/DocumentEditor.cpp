@@ -4,6 +4,7 @@
 #include "editor/document/DocumentEditor.h"
 
 #include "editor/document/DocumentFile.h"
+#include "editor/document/EditorAccessibility.h"
 #include "platform/Encoding.h"
 #include "editor/document/TextCodec.h"
 #include "editor/document/Highlighters.h"
@@ -90,6 +91,7 @@ private:
 };
 
 DocumentEditor::DocumentEditor(QWidget* parent) : QsciScintilla(parent) {
+    useEditorAccessibility();
     applyEditorStyle();
     // Every document is held as UTF-8: a Windows-1252 one decoded (see DisplayCodec.h).
     SendScintilla(SCI_SETCODEPAGE, static_cast<unsigned long>(SC_CP_UTF8));
