@@ -6,6 +6,10 @@
 
 namespace wf {
 
+// The family names a style sheet or FONT tag can use: Qt names a family that several foundries
+// make "Family [Foundry]"; the foundry goes, and each family is listed once, sorted.
+QStringList fontFamilyNames(const QStringList& families);
+
 class FontListBox : public QComboBox {
     Q_OBJECT
   public:

@@ -117,24 +117,44 @@ TEST(DirectoryEdit, TypedFolderIsWhereBrowsingStarts) {
     EXPECT_EQ(picks.count(), 1);
 }
 
-// The installed fonts, sorted, none chosen at first; a choice is announced with its name.
+// Family names as a style sheet can use them: no foundry in brackets, each once, sorted.
+TEST(FontListBox, FamilyNamesDropTheFoundryAndRepeats) {
+    struct Case {
+        QStringList families;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {{"DejaVu Sans", "Arial"}, {"Arial", "DejaVu Sans"}},
+        {{"C059 [urw]", "C059 [UKWN]", "Nimbus Sans [urw]"}, {"C059", "Nimbus Sans"}},
+        {{"Fixed [Misc]", "Fixed"}, {"Fixed"}},
+        {{"Odd [Name] Font"}, {"Odd [Name] Font"}},  // brackets inside a name stay
+        {{}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fontFamilyNames(c.families), c.names) << c.families.join(", ").toStdString();
+}
+
+// The installed fonts by family name, none chosen at first; a choice is announced with its
+// name.
 TEST(FontListBox, ListsTheInstalledFamiliesWithNoneChosen) {
-    QStringList families;
-    for (const QString& f : QFontDatabase::families())
-        if (!QFontDatabase::isPrivateFamily(f)) families << f;
-    families.sort(Qt::CaseInsensitive);
     FontListBox box;
     QSignalSpy chosen(&box, &FontListBox::fontChanged);
-
     QStringList listed;
     for (int i = 0; i < box.count(); ++i) listed << box.itemText(i);
-    EXPECT_EQ(listed, families);
+    QStringList once = listed;
+    once.removeDuplicates();
+    EXPECT_EQ(once, listed);
+    for (const QString& f : QFontDatabase::families()) {
+        if (QFontDatabase::isPrivateFamily(f)) continue;
+        EXPECT_TRUE(listed.contains(f.section(QStringLiteral(" ["), 0, 0))) << f.toStdString();
+    }
+    for (const QString& name : listed) EXPECT_FALSE(name.endsWith(']')) << name.toStdString();
     EXPECT_EQ(box.fontName(), "");
     if (box.count() == 0) GTEST_SKIP() << "no fonts installed";
-    box.setFontName(families.last());
-    EXPECT_EQ(box.fontName(), families.last());
+    box.setFontName(listed.last());
+    EXPECT_EQ(box.fontName(), listed.last());
     ASSERT_EQ(chosen.count(), 1);
-    EXPECT_EQ(chosen.at(0).at(0).toString(), families.last());
+    EXPECT_EQ(chosen.at(0).at(0).toString(), listed.last());
 }
 
 // The number field keeps whatever is typed; the arrow keys step from the number in the field
