@@ -16,50 +16,51 @@ constexpr char16_t kHigh[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
 }  // namespace
 
 bool isValidUtf8(const char* data, std::size_t size) {
-    const auto* p = reinterpret_cast<const unsigned char*>(data);
-    const unsigned char* end = p + size;
-    while (p < end) {
+    const std::string_view text(data, size);
+    std::size_t i = 0;
+    while (i < size) {
         // Most documents are mostly ASCII: check eight bytes at a time.
-        if (end - p >= 8) {
+        if (size - i >= 8) {
             std::uint64_t word;
-            std::memcpy(&word, p, sizeof word);
+            std::memcpy(&word, data + i, sizeof word);
             if ((word & 0x8080808080808080ULL) == 0) {
-                p += 8;
+                i += 8;
                 continue;
             }
         }
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        std::size_t need;
-        unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            need = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            need = 2;
-            if (c == 0xE0) lo = 0xA0;          // overlong
-            if (c == 0xED) hi = 0x9F;          // surrogates
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            need = 3;
-            if (c == 0xF0) lo = 0x90;          // overlong
-            if (c == 0xF4) hi = 0x8F;          // above U+10FFFF
-        } else {
-            return false;
-        }
-        if (static_cast<std::size_t>(end - p) <= need) return false;
-        if (p[1] < lo || p[1] > hi) return false;
-        for (std::size_t i = 2; i <= need; ++i)
-            if (!isContinuation(p[i])) return false;
-        p += need + 1;
+        const std::size_t length = decodeUtf8At(text, i).length;
+        if (length == 0) return false;
+        i += length;
     }
     return true;
+}
+
+Utf8Char decodeUtf8At(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char c = byte(i);
+    if (c < 0x80) return {c, 1};
+    std::size_t length = 0;
+    char32_t least = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2, least = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3, least = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4, least = 0x10000;
+    } else {
+        return {};
+    }
+    if (text.size() - i < length) return {};
+    char32_t ch = c & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if (!isUtf8Continuation(text[i + k])) return {};
+        ch = (ch << 6) | (byte(i + k) & 0x3F);
+    }
+    if (ch < least || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return {};
+    return {ch, length};
 }
 
 char16_t cp1252ToUnicode(unsigned char byte) {

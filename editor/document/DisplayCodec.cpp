@@ -53,35 +53,6 @@ const std::array<Utf8Form, 256>& utf8Forms() {
     return forms;
 }
 
-// The character that starts at text[i] and its length in bytes; nullopt (length 1) for a
-// byte that does not start a well-formed sequence.
-std::optional<char32_t> decodeAt(std::string_view text, std::size_t i, std::size_t& length) {
-    length = 1;
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) return b;
-    std::size_t n = 0;
-    char32_t ch = 0;
-    char32_t least = 0;
-    if ((b & 0xE0) == 0xC0) {
-        n = 2, ch = b & 0x1F, least = 0x80;
-    } else if ((b & 0xF0) == 0xE0) {
-        n = 3, ch = b & 0x0F, least = 0x800;
-    } else if ((b & 0xF8) == 0xF0) {
-        n = 4, ch = b & 0x07, least = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (i + n > text.size()) return std::nullopt;
-    for (std::size_t k = 1; k < n; ++k) {
-        const auto c = static_cast<unsigned char>(text[i + k]);
-        if ((c & 0xC0) != 0x80) return std::nullopt;
-        ch = (ch << 6) | (c & 0x3F);
-    }
-    if (ch < least || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return std::nullopt;
-    length = n;
-    return ch;
-}
-
 }  // namespace
 
 void appendCp1252AsUtf8(std::string& out, std::string_view bytes) {
@@ -112,16 +83,15 @@ std::string utf8ToCp1252(std::string_view utf8) {
             ++i;
             continue;
         }
-        std::size_t length = 1;
-        const std::optional<char32_t> ch = decodeAt(utf8, i, length);
-        if (!ch) {
+        const wf::Utf8Char ch = wf::decodeUtf8At(utf8, i);
+        if (ch.length == 0) {
             out += c;
-        } else if (const std::optional<unsigned char> byte = wf::unicodeToCp1252(*ch)) {
+        } else if (const std::optional<unsigned char> byte = wf::unicodeToCp1252(ch.ch)) {
             out += static_cast<char>(*byte);
         } else {
             out += '?';
         }
-        i += length;
+        i += std::max<std::size_t>(ch.length, 1);
     }
     return out;
 }
@@ -130,11 +100,11 @@ std::string referenceUnheld(std::string_view utf8, int* references) {
     std::string out;
     std::size_t copied = 0;  // utf8[copied, i) still to be copied into out
     for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t length = 1;
-        const std::optional<char32_t> ch = decodeAt(utf8, i, length);
-        if (ch && !wf::unicodeToCp1252(*ch)) {
+        const wf::Utf8Char ch = wf::decodeUtf8At(utf8, i);
+        const std::size_t length = std::max<std::size_t>(ch.length, 1);
+        if (ch.length > 0 && !wf::unicodeToCp1252(ch.ch)) {
             out.append(utf8.substr(copied, i - copied));
-            out += "&#" + std::to_string(static_cast<std::uint32_t>(*ch)) + ";";
+            out += "&#" + std::to_string(static_cast<std::uint32_t>(ch.ch)) + ";";
             copied = i + length;
             if (references) ++*references;
         }

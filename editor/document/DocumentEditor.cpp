@@ -60,6 +60,8 @@ int lexerSlot(Highlighter h) {
 
 unsigned long asWParam(long v) { return static_cast<unsigned long>(v); }
 
+bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
+
 }  // namespace
 
 // Scintilla tells of every edit before and after it is made. QScintilla answers the "after"
@@ -273,7 +275,7 @@ void DocumentEditor::saveFile(const QString& path) {
             if (at >= n) return {};
             // A piece ends where a character starts, never inside one.
             long end = std::min(n, at + (1L << 20));
-            while (end < n && (static_cast<unsigned char>(held[end]) & 0xC0) == 0x80) ++end;
+            while (end < n && wf::isUtf8Continuation(held[end])) ++end;
             piece = utf8ToCp1252(std::string_view(held + at, static_cast<std::size_t>(end - at)));
             at = end;
             return piece;
@@ -486,14 +488,13 @@ void DocumentEditor::announceChange(bool isEdit) {
 // An edit changes the kinds of line break only when it puts in or takes out a CR or an LF,
 // or when it goes in between a CR and an LF, or joins one to the other.
 bool DocumentEditor::touchesLineBreaks(int type, long pos, const char* text, long length) const {
-    const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
     const auto charAt = [this](long at) {
         return at < 0 || at >= displayLength()
                    ? '\0'
                    : static_cast<char>(SendScintilla(SCI_GETCHARAT, asWParam(at)));
     };
     if (type & SC_MOD_BEFOREINSERT)
-        return charAt(pos - 1) == '\r' || (text && std::any_of(text, text + length, isBreak));
+        return charAt(pos - 1) == '\r' || (text && std::any_of(text, text + length, isLineBreak));
     if (charAt(pos - 1) == '\r' && charAt(pos + length) == '\n') return true;
     return rangeHasLineBreak(pos, pos + length);
 }
@@ -503,8 +504,7 @@ bool DocumentEditor::rangeHasLineBreak(long from, long to) const {
     if (from >= to) return false;
     const auto* range = reinterpret_cast<const char*>(static_cast<std::intptr_t>(
         SendScintilla(SCI_GETRANGEPOINTER, asWParam(from), to - from)));
-    return range && std::any_of(range, range + (to - from),
-                                [](char c) { return c == '\r' || c == '\n'; });
+    return range && std::any_of(range, range + (to - from), isLineBreak);
 }
 
 void DocumentEditor::noteEdit(int type, long pos, const char* text, long length) {

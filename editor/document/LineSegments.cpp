@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/Encoding.h"
+
 namespace wrenfold {
-
-namespace {
-
-bool continuesSequence(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-}  // namespace
 
 std::string segmentStyles(std::string_view text, char first) {
     std::string styles(text.size(), first);
@@ -18,7 +12,7 @@ std::string segmentStyles(std::string_view text, char first) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t end = std::min(pos + kSegmentBytes, text.size());
-        while (end < text.size() && continuesSequence(text[end])) ++end;
+        while (end < text.size() && wf::isUtf8Continuation(text[end])) ++end;
         std::fill(styles.begin() + static_cast<long>(pos), styles.begin() + static_cast<long>(end),
                   style);
         style = static_cast<char>(style ^ 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Encoding.h"
 #include "platform/IniFile.h"
 
 namespace wrenfold {
@@ -20,11 +21,9 @@ std::string encodingName(const char* data, std::size_t size, bool utf8) {
     return utf8 ? "UTF-8" : "Windows-1252";
 }
 
-std::size_t characterCount(std::string_view text, bool utf8) {
-    if (!utf8) return text.size();
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+std::size_t characterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return !wf::isUtf8Continuation(c); }));
 }
 
 std::string lineBreakName(const char* data, std::size_t size) {

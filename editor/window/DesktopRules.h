@@ -21,8 +21,8 @@ std::string encodingName(const char* data, std::size_t size, bool utf8);
 // "CR LF", "LF" or "CR" when every line break is of that kind, "mixed" when kinds differ;
 // a text without line breaks has the kind Enter inserts, "CR LF".
 std::string lineBreakName(const char* data, std::size_t size);
-// The characters in text: its bytes, or in UTF-8 the bytes that start a character.
-std::size_t characterCount(std::string_view text, bool utf8);
+// The characters in UTF-8 text: the bytes that start one.
+std::size_t characterCount(std::string_view text);
 // The same for a text held in two pieces (the editor's buffer on both sides of its gap), so
 // that the text need not be moved into one piece first.
 std::string lineBreakName(const char* first, std::size_t firstSize, const char* second,

@@ -237,10 +237,9 @@ void TForm1::updateStatusPosition() {
     const long line = memo->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, caret);
     const auto lineStart = static_cast<unsigned long>(memo->SendScintilla(
         QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
-    const bool utf8 =
-        memo->SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE) == QsciScintillaBase::SC_CP_UTF8;
+    // The editor holds every document as UTF-8 (a Windows-1252 one decoded).
     const auto [before, after] = textAround(*memo, lineStart, caret);
-    const std::size_t column = characterCount(before, utf8) + characterCount(after, utf8);
+    const std::size_t column = characterCount(before) + characterCount(after);
     statusFields_[1]->setText(QString("Ln %1, Col %2").arg(line + 1).arg(column + 1));
 }
 

@@ -2,6 +2,7 @@
 #include "ftp/protocol/FtpNames.h"
 
 #include <optional>
+#include <string_view>
 
 #include "platform/Encoding.h"
 
@@ -10,37 +11,6 @@ namespace sorxfer {
 namespace {
 
 constexpr char16_t kEscapeBase = 0xDC00;
-
-// Length of the valid UTF-8 sequence starting at s[i], or 0 when it is not one (overlong
-// forms, surrogates and values past U+10FFFF are not valid).
-int utf8SequenceLength(const QByteArray& s, qsizetype i) {
-    const auto b = [&](qsizetype k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = b(i);
-    if (c < 0x80) return 1;
-    int len = 0;
-    char32_t min = 0;
-    if (c >= 0xC2 && c <= 0xDF) {
-        len = 2;
-        min = 0x80;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        len = 3;
-        min = 0x800;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        len = 4;
-        min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + len > s.size()) return 0;
-    char32_t v = c & (0x7F >> len);
-    for (int k = 1; k < len; ++k) {
-        const unsigned char cc = b(i + k);
-        if ((cc & 0xC0) != 0x80) return 0;
-        v = (v << 6) | (cc & 0x3F);
-    }
-    if (v < min || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return 0;
-    return len;
-}
 
 bool isEscape(char16_t c) {
     return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF;
@@ -78,11 +48,13 @@ std::optional<QByteArray> toCp1252(const QString& text) {
 
 QString NameCodec::decode(const QByteArray& bytes) const {
     if (!utf8_) return validUtf8(bytes) ? QString::fromUtf8(bytes) : fromCp1252(bytes);
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     QString out;
     out.reserve(bytes.size());
     qsizetype i = 0;
     while (i < bytes.size()) {
-        const int len = utf8SequenceLength(bytes, i);
+        const auto len =
+            static_cast<qsizetype>(wf::decodeUtf8At(text, static_cast<std::size_t>(i)).length);
         if (len == 0) {
             out += QChar(static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(bytes[i])));
             ++i;
