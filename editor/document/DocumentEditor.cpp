@@ -101,6 +101,12 @@ DocumentEditor::DocumentEditor(QWidget* parent) : QsciScintilla(parent) {
     setHighlighter(Highlighter::Html);
     SendScintilla(SCI_SETMODEVENTMASK, kEditNotifications);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &DocumentEditor::onModified);
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this] {
+        const long caret = SendScintilla(SCI_GETCURRENTPOS);
+        if (caret == caret_) return;
+        caret_ = caret;
+        emit caretMoved();
+    });
     lineCount_ = SendScintilla(SCI_GETLINECOUNT);
 }
 
@@ -334,23 +340,9 @@ void DocumentEditor::fitToLineLengths() {
     setHighlighter(highlighter_);
 }
 
-// See LineSegments.h. The cache has room for every run of the document (a power of two at
-// or above their count), so that a change finds all but its own runs measured; a
-// short-lined document keeps Scintilla's own small cache.
+// See LineSegments.h.
 void DocumentEditor::segmentLongLines(long from, long to) {
-    constexpr long kDefaultCacheEntries = 1024;
-    constexpr long kMostCacheEntries = 1L << 22;
     const long length = displayLength();
-    // A power of two, so that edits seldom make it grow.
-    const long entries =
-        longLines_ ? std::clamp(static_cast<long>(std::bit_ceil(static_cast<unsigned long>(
-                                    length / static_cast<long>(kSegmentBytes)))),
-                                kDefaultCacheEntries, kMostCacheEntries)
-                   : kDefaultCacheEntries;
-    // Setting the size empties the cache: only when the document has outgrown it.
-    const long current = SendScintilla(SCI_GETPOSITIONCACHE);
-    if (entries > current || (!longLines_ && entries != current))
-        SendScintilla(SCI_SETPOSITIONCACHE, asWParam(entries));
     unsegmented_.clear();
     to = std::min(to, length);
     if (!longLines_ || lexer() || from >= to) return;

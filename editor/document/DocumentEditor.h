@@ -104,6 +104,9 @@ signals:
     // Typed or pasted characters that the document's encoding cannot hold went in as
     // numeric character references.
     void charactersReferenced(int count);
+    // The caret moved. (QScintilla's cursorPositionChanged comes with a column that costs a
+    // walk along the line: on a line of megabytes, more than the keystroke itself.)
+    void caretMoved();
 
 protected:
     // Every event that edits (keys, mouse, drops, the context menu) announces its change
@@ -170,6 +173,7 @@ private:
     bool changePending_ = false; // the text changed; not yet announced
     bool flushQueued_ = false;
     long lineCount_ = 1;  // for linesChanged
+    long caret_ = 0;      // for caretMoved
     unsigned long lineBreakEdits_ = 1;
     EditedSpan uncheckedInsertions_;  // inserted since the last announcement
     // A Windows-1252 document is held as UTF-8 (see DisplayCodec.h); a UTF-8 one as it is.

@@ -1,7 +1,7 @@
-// Short style runs for lines of many megabytes. Scintilla measures a line run by run and keeps
-// the widths of short runs in its position cache; one unstyled run of megabytes is measured
-// anew, character by character, on every change of its line. Cut into short runs of two
-// styles that look alike, such a line is re-measured only where it changed.
+// Short style runs for lines of many megabytes. After an edit, Scintilla lays out a long line
+// again only between the style changes around the edit (see third_party/qscintilla); one
+// unstyled run of megabytes would be laid out whole. Cut into short runs of two styles that
+// look alike, such a line is re-measured only where it changed.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace wrenfold {
 
-// About this many bytes per run: short enough for Scintilla's cache of run widths.
+// About this many bytes per run: the width of an edit's re-measured stretch.
 inline constexpr std::size_t kSegmentBytes = 20;
 
 // One style byte per byte of text: runs of about kSegmentBytes bytes alternating between

@@ -159,7 +159,7 @@ void TForm1::buildDesktop() {
     for (int n = 0; n < kSlotCount; ++n) {
         DocumentEditor* memo = Memo(n);
         // A caret move only changes the position; the text's fields wait for a change.
-        connect(memo, &QsciScintilla::cursorPositionChanged, this, [this, memo] {
+        connect(memo, &DocumentEditor::caretMoved, this, [this, memo] {
             if (memo == ActiveMemo()) updateStatusPosition();
         });
         connect(memo, &DocumentEditor::documentChanged, this, [this, n] {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -109,6 +112,87 @@ void expectCut(DocumentEditor& editor, long from, long to) {
     for (std::size_t run : runLengths(styles)) ASSERT_LE(run, 2 * kSegmentBytes);
 }
 
+// Where every position of a line lies on screen (x from the line's start), as Scintilla's
+// layout of the line gives it.
+std::vector<long> xs(DocumentEditor& editor, const std::vector<long>& positions) {
+    std::vector<long> out;
+    const long scroll = send(editor, B::SCI_GETXOFFSET);
+    for (long at : positions)
+        out.push_back(send(editor, B::SCI_POINTXFROMPOSITION, 0, at) + scroll);
+    return out;
+}
+
+// A long line laid out again only where an edit changed it must put every character where
+// a layout of the whole line does. Each edit is checked at positions around it, at both
+// ends and spread over the line, against the layout made anew after touching a style (which
+// throws every layout away).
+TEST(LongLines, AnEditedLongLineIsLaidOutAsIfLaidOutWhole) {
+    struct Case {
+        const char* name;
+        std::size_t length;  // coloured as HTML below the long-line limit, cut in runs above
+    };
+    const std::vector<Case> cases = {
+        {"a coloured line", 60000},
+        {"a line cut in runs", static_cast<std::size_t>(DocumentEditor::kLongLine) + 5000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentEditor editor;
+        editor.resize(600, 300);
+        editor.show();
+        editor.setBytes(longLine(c.length));
+        std::mt19937 random(7);
+        const std::vector<std::string> texts = {"x", "<B>", "\xC3\xA9t\xC3\xA9", "  ", "</TD><TD>",
+                                                "\xE2\x82\xAC", "a longer piece of text"};
+        for (int step = 0; step < 24; ++step) {
+            const long length = editor.documentLength();
+            // Edits at the start, at the end and anywhere between; insertions and deletions.
+            const long at = step % 6 == 0   ? 0
+                            : step % 6 == 1 ? length
+                                            : static_cast<long>(random() % length);
+            editor.setSelStart(at);
+            if (step % 3 == 2 && at < length - 40) {
+                editor.setSelLength(static_cast<long>(random() % 30) + 1);
+                editor.replaceSelection("");
+            } else {
+                editor.replaceSelection(texts[random() % texts.size()]);
+            }
+            const long now = editor.documentLength();
+            std::vector<long> positions = {0, 1, now / 3, now / 2, now - 1, now};
+            for (long d = -30; d <= 30; d += 3)
+                positions.push_back(std::clamp(at + d, 0L, now));
+            for (int k = 0; k < 10; ++k) positions.push_back(static_cast<long>(random() % now));
+            // Scintilla positions are those of the held text: here the document's own bytes.
+            for (long& p : positions)
+                p = send(editor, B::SCI_POSITIONBEFORE, static_cast<unsigned long>(p + 1));
+            const std::vector<long> edited = xs(editor, positions);
+            send(editor, B::SCI_STYLESETBOLD, 0, send(editor, B::SCI_STYLEGETBOLD, 0));
+            const std::vector<long> whole = xs(editor, positions);
+            for (std::size_t i = 0; i < positions.size(); ++i)
+                ASSERT_LE(std::abs(edited[i] - whole[i]), 1)
+                    << "step " << step << ", edit at " << at << ", position " << positions[i];
+        }
+    }
+}
+
+TEST(LongLines, ALongLineWithTabsAfterAnEditIsLaidOutAsIfLaidOutWhole) {
+    DocumentEditor editor;
+    editor.resize(600, 300);
+    editor.show();
+    // Tabs go to the next tab stop, so the text after an edit does not simply move with it.
+    std::string line;
+    for (int i = 0; line.size() < 30000; ++i) line += "<TD>\t" + std::to_string(i) + "</TD>";
+    editor.setBytes(line);
+    const long length = editor.documentLength();
+    const std::vector<long> positions = {length / 2, length / 2 + 5, length - 3, length};
+    xs(editor, positions);
+    editor.setSelStart(length / 4);
+    editor.replaceSelection("x");
+    const std::vector<long> edited = xs(editor, positions);
+    send(editor, B::SCI_STYLESETBOLD, 0, send(editor, B::SCI_STYLEGETBOLD, 0));
+    EXPECT_EQ(edited, xs(editor, positions));
+}
+
 TEST(LongLines, ALongLineIsCutIntoShortRunsAndStaysCutAsItIsEdited) {
     DocumentEditor editor;
     const std::string line = longLine(static_cast<std::size_t>(DocumentEditor::kLongLine) + 100);
@@ -117,8 +201,6 @@ TEST(LongLines, ALongLineIsCutIntoShortRunsAndStaysCutAsItIsEdited) {
     const long length = editor.documentLength();
     expectCut(editor, 0, 4000);
     expectCut(editor, length - 4000, length);
-    // Room in Scintilla's cache of run widths for every run of the line.
-    EXPECT_GE(send(editor, B::SCI_GETPOSITIONCACHE), length / long(kSegmentBytes));
 
     // A large insertion through the editor's own operations, and one through Scintilla's.
     const long middle = length / 2;
