@@ -1,6 +1,8 @@
 #include "editor/window/DesktopRules.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/Encoding.h"
 #include "platform/IniFile.h"
@@ -22,8 +24,21 @@ std::string encodingName(const char* data, std::size_t size, bool utf8) {
 }
 
 std::size_t characterCount(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return !wf::isUtf8Continuation(c); }));
+    // Eight bytes at a time: the status bar counts up to the caret on every key, and a line
+    // may hold many megabytes. A continuation byte is 10xxxxxx: top bit set, next one clear.
+    constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
+    std::size_t continuations = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        // One bit per continuation byte, moved to the byte's lowest bit and summed by a
+        // multiplication into the top byte.
+        const std::uint64_t marks = (word & ~(word << 1) & kTopBits) >> 7;
+        continuations += static_cast<std::size_t>((marks * 0x0101010101010101ULL) >> 56);
+    }
+    for (; i < text.size(); ++i) continuations += wf::isUtf8Continuation(text[i]);
+    return text.size() - continuations;
 }
 
 std::string lineBreakName(const char* data, std::size_t size) {

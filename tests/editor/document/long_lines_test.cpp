@@ -2,7 +2,9 @@
 // as they are edited; and the count of edits that may change the kinds of line break.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QString>
+#include <climits>
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -11,6 +13,11 @@
 
 #include "editor/document/DocumentEditor.h"
 #include "editor/document/LineSegments.h"
+
+// The length from which the editing component lays a line out in parts (its own test seam).
+namespace Scintilla {
+void SetPartialLayoutLength(int length);
+}
 
 namespace wrenfold::test {
 namespace {
@@ -173,6 +180,50 @@ TEST(LongLines, AnEditedLongLineIsLaidOutAsIfLaidOutWhole) {
                     << "step " << step << ", edit at " << at << ", position " << positions[i];
         }
     }
+}
+
+// Lines from this length on are laid out in parts while the test runs.
+class PartialLayoutFrom {
+  public:
+    explicit PartialLayoutFrom(int length) { Scintilla::SetPartialLayoutLength(length); }
+    ~PartialLayoutFrom() { Scintilla::SetPartialLayoutLength(2 * 1024 * 1024); }
+};
+
+// A very long line shows at once, measured only at its start; idle time measures the rest,
+// and edits made meanwhile (before, inside and after the measured part) are kept in step.
+// Once idle time is done, every position is where a layout of the whole line puts it.
+TEST(LongLines, AVeryLongLineIsMeasuredInIdleTimeAsIfLaidOutWhole) {
+    PartialLayoutFrom partial(100000);
+    DocumentEditor editor;
+    editor.resize(600, 300);
+    editor.show();
+    editor.setBytes(longLine(400000));
+    QApplication::processEvents();
+    editor.setSelStart(300000);
+    editor.replaceSelection("<B>typed</B>");
+    editor.setSelStart(20);
+    editor.replaceSelection("x");
+    editor.setSelStart(200000);
+    editor.setSelLength(50);
+    editor.replaceSelection("");
+    const long length = editor.documentLength();
+    std::vector<long> positions = {0, 30, 1000, 20000, 150000, 199990, 300000, length - 1, length};
+    for (long& p : positions)
+        p = send(editor, B::SCI_POSITIONBEFORE, static_cast<unsigned long>(p + 1));
+
+    // Idle time is done when the positions stay put.
+    std::vector<long> measured = xs(editor, positions);
+    for (int still = 0, round = 0; still < 50 && round < 20000; ++round) {
+        QApplication::processEvents();
+        const std::vector<long> now = xs(editor, positions);
+        still = now == measured ? still + 1 : 0;
+        measured = now;
+    }
+    Scintilla::SetPartialLayoutLength(INT_MAX);
+    send(editor, B::SCI_STYLESETBOLD, 0, send(editor, B::SCI_STYLEGETBOLD, 0));
+    const std::vector<long> whole = xs(editor, positions);
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        EXPECT_LE(std::abs(measured[i] - whole[i]), 1) << "position " << positions[i];
 }
 
 TEST(LongLines, ALongLineWithTabsAfterAnEditIsLaidOutAsIfLaidOutWhole) {

@@ -72,6 +72,31 @@ TEST(DesktopRules, EncodingAndLineBreaksOfBytes) {
     }
 }
 
+TEST(DesktopRules, CharacterCountCountsEveryUtf8CharacterOnce) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t characters;
+    };
+    const std::string euro = "\xE2\x82\xAC", e = "\xC3\xA9", emoji = "\xF0\x9F\x98\x80";
+    std::string mixed;
+    for (int i = 0; i < 37; ++i) mixed += "a" + euro + e + emoji;  // across eight-byte words
+    const std::vector<Case> cases = {
+        {"empty", "", 0},
+        {"ASCII shorter than a word", "abc", 3},
+        {"ASCII over several words", std::string(29, 'x'), 29},
+        {"a character across two words", "1234567" + euro + "89", 10},
+        {"mixed lengths", mixed, 37 * 4},
+        // A stray continuation byte belongs to the character before it.
+        {"a stray continuation byte", "ab\x80\x80" "cd", 4},
+        {"a byte of Windows-1252 between ASCII", "caf\xE9!", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(characterCount(c.text), c.characters);
+    }
+}
+
 TEST(DesktopRules, RecentFilesPutTheLatestFirstOnceAndKeepEight) {
     std::vector<std::string> list;
     for (int n = 1; n <= 10; ++n) list = rememberRecent(list, "/f" + std::to_string(n));
