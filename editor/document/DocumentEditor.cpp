@@ -16,7 +16,6 @@
 #include <QMimeData>
 #include <Qsci/qscilexer.h>
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
